@@ -2,11 +2,12 @@
 
 namespace zt {
 
-// Why a service turned the player down; the window beeps and nothing has changed.
+// Why a trade or a service turned the player down; the window beeps and nothing has changed.
 enum class Refusal {
     None,         // done
     Fraction,     // the amount typed has a fractional part
-    AboveLimit,   // more than the loan room or the units on offer
+    TooFew,       // a sale of 0 or less, or a negative purchase
+    AboveLimit,   // more than the maximum: the loan room, the units on offer, what fits
     AboveDebt,    // a repayment larger than the debt
     AboveCash,    // a repayment larger than the cash
     MoneyRange,   // cash would leave the 32-bit range
@@ -15,7 +16,7 @@ enum class Refusal {
     NetCashShort, // cash less debt does not cover the price
 };
 
-// The part every service answer shares: done, or the reason it was refused.
+// The part every answer of a trade or a service shares: done, or the reason it was refused.
 struct Answer {
     Refusal refusal = Refusal::None;
 
