@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the rules of one flight and of a new game's setup take, so later work can hold
 // them: a flight's rules should stay well under 50 microseconds.
 #include "core/catalogue.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Earth time on any stored text, then moved on by flights and prison terms while the
 // game goes on: a text that reads keeps its exact value and its text; each step adds
 // exactly, never drifts, and shows the shortest text of the new value, which reads back as

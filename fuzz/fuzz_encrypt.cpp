@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scrambler: any text encodes to capital letters that decode back to it, and whatever
 // decodes encodes back to the same letters.
 #include "fuzz_support.h"

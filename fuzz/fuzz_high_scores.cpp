@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any high score file reads into lists (its whole rows kept), a net worth takes the row it
 // beats, and the lists rewrite to a file that reads back whole as the same lists.
 #include "fuzz_support.h"

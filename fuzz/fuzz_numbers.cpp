@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reading rule of every amount box on any text: an amount is whole, never negative,
 // held at kHugeAmount, and agrees with the text's value; a rounded amount is the nearest
 // whole number with halves to even; and money shows as its own digits in groups of three.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A saved game that reads, then played: every command with the amounts a player might type,
 // flights with every answer to every event, ends of game and new games, each promise of the
 // rules checked after every command. The input is the saved game, a NUL, then the choices

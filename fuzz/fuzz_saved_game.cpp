@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A saved game that reads is a game the rules can play, and it saves to a text that reads
 // back as the same game and saves to the same bytes again.
 #include "fuzz_support.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sequential-file reader on any content, read in any order of values: it only ever
 // fails with a SeqFileError that names the line it stopped on, reads nothing past the end,
 // and every line it reads whole writes out again to a file that reads back as the same

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any strings table the game accepts is one it can play: a new game of every length, the
 // markets drawn to their edges, routes for every ship, the manual, and a saved game that
 // loads again.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fuzz targets share: the shipped catalogue, a check that stops the run with a
 // message, and the player's choices and the game's draws taken from the fuzzer's input.

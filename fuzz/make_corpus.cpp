@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpora of the fuzz targets with the game's own writers, from fixed seeds,
 // so that the same build writes the same files:
 //   make_fuzz_corpus DIR   (DIR/<target>/ replaced for each target)

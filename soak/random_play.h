@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Random play of the rules core, as a player at the windows would play it: every command,
 // with the amounts typed into the amount boxes (legal or not), flights with every answer to

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soak: random play of the rules from a seed, every promise checked after every command.
 //   zt_soak [--actions N] [--seed S] [--trace]
 // A broken promise prints the seed, the command and the commands of that game so far, and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One entry for players and developers on Debian 12:
 #   tools/dev.sh play   install what is missing, build, start the game
 #   tools/dev.sh test   install what is missing, build, run every test

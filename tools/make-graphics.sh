@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Generates the pictures of Zenthari Trader into data/Graphics/.
 #
 #   1.jpg .. 16.jpg   galaxies and nebulae shown in the cells of the star map (64x64)

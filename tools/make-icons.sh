@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the game's icon at every size the desktop's icon theme uses, from the one SVG:
 #   desktop/icons/hicolor/scalable/apps/ID.svg  ->  desktop/icons/hicolor/NxN/apps/ID.png
 # Needs librsvg (Debian package "librsvg2-bin"), installed when missing. The PNGs carry no

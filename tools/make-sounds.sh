@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Generates the sound effects of Zenthari Trader into data/Sounds/.
 #
 #   jet.wav      engine roar when the ship jumps to another system

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zenthari Trader: answer --help and --version, decide where the game's files live, seed
 // the game's random source from the clock and open the main window.
 #include "ui/Main.h"

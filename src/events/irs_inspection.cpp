@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "events/irs_inspection.h"
 
 #include "core/money.h"

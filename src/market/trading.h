@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The trading rules shared by the Trading Post and the Black Market: what can be bought and
 // sold, what a deal does to the cash, the hold and the market, and the texts of the lists.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scrapping: cargo that nobody here buys can be sold for scrap at a fixed price.
 #include "core/game_state.h"

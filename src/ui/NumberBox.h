@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one amount box of the game: every box where the player types a quantity or a sum of
 // money (the trading dialogs' `Number`, the bank's amounts, the fuel and shield shops) is a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader is told beyond Qt's own accessible interfaces: the map's galaxies (see
 // map_widgets.h), the trade lists' rows with their fields and an action that opens their

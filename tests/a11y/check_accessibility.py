@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the game through the accessibility bus (AT-SPI) as a screen reader does.
 
 Usage: check_accessibility.py PATH/TO/zenthari-trader

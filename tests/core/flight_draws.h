@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scripted draws for one whole flight, shared by the rule and window tests: the trends roll,
 // then the market draws the rules take (a full dealing when the trends shift, then the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared by the rule tests: the shipped catalogue, scripted draws, and ready-made players.
 #include "core/catalogue.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks it as a player's desktop would see
 # it: the layout, the installed program's command line, the desktop entry and the metainfo; then
 # plays the installed game until it saves and writes a high score, which must land in the

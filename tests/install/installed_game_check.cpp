@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed game, driven through its windows over the data of an install: it reads the
 // high scores that came with it, saves a game and writes a new high score. check_install.sh
 // runs it with the installed program's folder in ZT_INSTALLED_PROGRAM_FOLDER and a made-up

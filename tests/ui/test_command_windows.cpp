@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bank, the fuel and shield shops and the shipyard as the player uses them: each shows the
 // state, calls its command and refreshes the main window at once.
 #include "ui/support/command_windows.h"

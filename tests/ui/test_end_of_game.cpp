@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a game: the end window, the high score lists and "Winners.txt".
 #include "storage/file_io.h"
 #include "ui/endForm.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window as the game opens it, on a laptop's screen at 150 %: 1920 × 1080 pixels,
 // 1280 × 720 for the windows. Each opens whole on the screen, below a title bar, with every
 // text, box and list at least the size it asks for and every trading row shown in full; a

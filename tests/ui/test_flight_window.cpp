@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picking a destination on the map and pressing GO: the route figures, the ship moving on the
 // map and in every status label, the flight's messages and the event windows it raises.
 #include "core/flight_draws.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Black Market's price guide and the supply/demand search with its boxes on the main map.
 #include "ui/support/ui_support.h"
 

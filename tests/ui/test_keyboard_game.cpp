@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole game played with the keyboard alone: every step is a key sent to whatever holds the
 // focus, from the greeting through the map, a flight with an event, a purchase from the list,
 // the bank and the fuel shop with their boxes and figures, saving and loading.

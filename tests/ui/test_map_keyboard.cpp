@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map without a mouse: the arrow keys' rule and walk, the marker, the Tab chain, what a
 // screen reader hears, and the map growing and shrinking with the window.
 #include "ui/look.h"

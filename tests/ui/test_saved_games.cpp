@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File › Save Game and File › Open Game: the file dialog, the rebuilt main window, and the
 // messages of a file that cannot be written or read.
 #include "storage/file_io.h"

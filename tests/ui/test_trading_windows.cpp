@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trading as a player does it: the Trading Post and the Black Market, their purchase and sale
 // dialogs, the scrap window, and what the main window shows afterwards. The prices and limits
 // themselves are the rule tests' business; here the figures only show that each list and label

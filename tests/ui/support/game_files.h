@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers the saved-game file dialog from the test: each choice takes the next queued name
 // (an empty name cancels) and records which dialog asked and where it started.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers that keep every window test short: a main window over its own program folder and
 // random source, answers to modal windows, recorded messages and beeps, and small lookups.
