@@ -77,7 +77,12 @@ std::string usageText() {
 }
 
 std::string versionText() {
-    return std::string("Zenthari Trader ") + ZT_VERSION + "\n";
+    return std::string("Zenthari Trader ") + ZT_VERSION +
+           "\n"
+           "Copyright (C) 2026 Zenthari Trader developers\n"
+           "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
 } // namespace zt

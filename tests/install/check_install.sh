@@ -40,7 +40,8 @@ run() {
         >"$work/out" 2>"$work/err" || status=$?
 }
 run --version
-[ $status -eq 0 ] && [ "$(cat "$work/out")" = "Zenthari Trader $version" ] ||
+[ $status -eq 0 ] && [ "$(head -1 "$work/out")" = "Zenthari Trader $version" ] &&
+    grep -qx 'License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.' "$work/out" ||
     fail "--version: status $status, $(cat "$work/out" "$work/err")"
 run --help
 [ $status -eq 0 ] && [ ! -s "$work/err" ] && head -1 "$work/out" | grep -q '^Usage: zenthari-trader ' ||
