@@ -8,6 +8,7 @@
 #                          build/package/ and check it with lintian
 #   tools/dev.sh format         format every C++ file of the tree with .clang-format
 #   tools/dev.sh format-check   fail on any C++ file that clang-format would change
+#   tools/dev.sh licence-check  fail on any file without its copyright and licence (reuse lint)
 # Extra arguments after "test" go to ctest (for example: -R Market). ZT_PRESET picks the
 # CMake preset that play and test use (default; asan the sanitizers; ci those and -Werror).
 # For developers, under the sanitizers (clang and the fuzz preset, built into build/fuzz):
@@ -112,7 +113,7 @@ case "${1:-}" in
         ;;
     package)
         packages=(build-essential debhelper cmake ninja-build qt6-base-dev qt6-multimedia-dev
-                  lintian)
+                  libgtest-dev libgmock-dev lintian)
         install_missing
         # Built from a copy of the tree, so the source stays clean and everything the build
         # leaves (the .deb, .buildinfo and .changes beside the copy) is under build/package/.
@@ -126,7 +127,9 @@ case "${1:-}" in
         rm -rf "$out/zenthari-trader"
         deb=("$out"/zenthari-trader_*.deb)
         echo "Built ${deb[0]}"
-        lintian --fail-on error "${deb[0]}"
+        # Every tag fails the build, the pedantic and experimental ones too; an override
+        # carries its reason beside it in debian/zenthari-trader.lintian-overrides.
+        lintian --pedantic -I -E --fail-on error,warning,info,pedantic "${deb[0]}"
         ;;
     format)
         packages=(clang-format)
@@ -139,8 +142,13 @@ case "${1:-}" in
         cxx_files | xargs -0 clang-format --dry-run --Werror
         echo "Every C++ file is formatted"
         ;;
+    licence-check)
+        packages=(reuse)
+        install_missing
+        reuse lint
+        ;;
     *)
-        echo "usage: tools/dev.sh play|test [ctest arguments]|package|format|format-check|fuzz [seconds]|soak [actions] [seed]" >&2
+        echo "usage: tools/dev.sh play|test [ctest arguments]|package|format|format-check|licence-check|fuzz [seconds]|soak [actions] [seed]" >&2
         exit 2
         ;;
 esac
