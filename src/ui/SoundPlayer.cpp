@@ -21,8 +21,11 @@ QtMessageHandler handlerBefore = nullptr;
 // of no use to the player; everything else goes where it went before.
 void quietAudio(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     const QLatin1String category(context.category ? context.category : "");
+    // Qt's PulseAudio backend hands its complaints to qWarning() as quoted strings.
+    QStringView text(message);
+    if (text.startsWith(u'"')) text = text.mid(1);
     const bool fromAudio = category.startsWith(QLatin1String("qt.multimedia")) ||
-                           message.startsWith(QLatin1String("PulseAudioService")) ||
+                           text.startsWith(QLatin1String("PulseAudioService")) ||
                            message.startsWith(QLatin1String("No audio device")) ||
                            message.contains(QLatin1String("QSoundEffect"));
     if (fromAudio && type != QtFatalMsg) return;
