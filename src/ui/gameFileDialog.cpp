@@ -43,7 +43,9 @@ QString askInDialog(QWidget* parent, const QString& folder, GameFileDialogKind k
     } else {
         dialog.setWindowTitle(QStringLiteral("Open Game"));
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
+        // Any name, so that one typed without ".zht" reaches the rule below; a name that
+        // is not there gets the game's own load message.
+        dialog.setFileMode(QFileDialog::AnyFile);
     }
     dialog.resize(charsWide(&dialog, 108), linesHigh(&dialog, 28));
     if (dialog.exec() != QDialog::Accepted) return {};
@@ -54,7 +56,10 @@ QString askInDialog(QWidget* parent, const QString& folder, GameFileDialogKind k
 
 QString chooseGameFile(QWidget* parent, const QString& folder, GameFileDialogKind kind) {
     const QString file = askInDialog(parent, folder, kind);
-    return kind == GameFileDialogKind::Save ? withSavedGameExtension(file) : file;
+    if (kind == GameFileDialogKind::Save) return withSavedGameExtension(file);
+    // A name typed without its extension opens NAME.zht, unless NAME itself is there.
+    if (file.isEmpty() || QFileInfo::exists(file)) return file;
+    return withSavedGameExtension(file);
 }
 
 void setGameFileChooserForTests(GameFileChooser chooser) {
