@@ -20,9 +20,10 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 
 # Debian packages the build and the tests need (the install test validates the desktop
-# entry and the metainfo).
+# entry and the metainfo, and asks the desktop's own tools what opens a saved game).
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev
-          libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream)
+          libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream
+          shared-mime-info xdg-utils libfile-mimeinfo-perl)
 
 install_missing() {
     local missing=()

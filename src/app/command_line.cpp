@@ -37,7 +37,7 @@ bool assigned(std::string_view name) {
 }
 
 CommandLine refuse(std::string complaint) {
-    return {CommandLine::Action::Refuse, "zenthari-trader: " + std::move(complaint)};
+    return {CommandLine::Action::Refuse, "zenthari-trader: " + std::move(complaint), {}};
 }
 
 } // namespace
@@ -54,6 +54,10 @@ CommandLine readCommandLine(int argc, const char* const* argv) {
         }
         std::string_view name = arg;
         if (name.size() > 1 && name[0] == '-') name.remove_prefix(name[1] == '-' ? 2 : 1);
+        if (name.size() == arg.size() && !arg.empty() && line.gameFile.empty()) {
+            line.gameFile = arg; // "-" alone or a second file is refused below
+            continue;
+        }
         if (name.empty() || name.size() == arg.size())
             return refuse("unexpected argument '" + std::string(arg) + "'");
         if (listed(kQtFlags, name) || assigned(name)) continue;
@@ -65,9 +69,10 @@ CommandLine readCommandLine(int argc, const char* const* argv) {
 }
 
 std::string usageText() {
-    return "Usage: zenthari-trader [--help | --version] [Qt options]\n"
+    return "Usage: zenthari-trader [--help | --version] [Qt options] [SAVED-GAME]\n"
            "Zenthari Trader, a turn-based space trading game. Without options the game "
            "starts.\n"
+           "Given a saved game (a .zht file), the game starts with it in play.\n"
            "\n"
            "  --help       show this help and exit\n"
            "  --version    show the version and exit\n"

@@ -11,10 +11,12 @@ struct CommandLine {
     Action action = Action::Play;
     // For Refuse: one line saying which argument is wrong.
     std::string complaint;
+    // For Play: the saved game to start with (the file manager's double-click), or empty.
+    std::string gameFile;
 };
 
-// Reads the arguments: --help and --version, and Qt's own options (-platform NAME,
-// -style NAME, ...), which are left for Qt. Anything else is refused.
+// Reads the arguments: --help and --version, one saved game to open, and Qt's own options
+// (-platform NAME, -style NAME, ...), which are left for Qt. Anything else is refused.
 CommandLine readCommandLine(int argc, const char* const* argv);
 
 // The text of --help.

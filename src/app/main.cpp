@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Zenthari Trader developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Zenthari Trader: answer --help and --version, decide where the game's files live, seed
-// the game's random source from the clock and open the main window.
+// the game's random source from the clock and open the main window, with the saved game
+// given on the command line in play.
 #include "ui/Main.h"
 #include "app/command_line.h"
 #include "core/catalogue.h"
@@ -57,6 +58,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     window->show();
-    window->showStartupForm();
+    if (line.gameFile.empty())
+        window->showStartupForm();
+    else
+        window->startWithGameFile(QFile::decodeName(line.gameFile.c_str()));
     return app.exec();
 }

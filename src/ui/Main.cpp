@@ -296,8 +296,11 @@ void Main::saveGame() {
 
 bool Main::loadGame() {
     const QString file = chooseSavedGame(GameFileDialogKind::Open);
-    if (file.isEmpty()) return false;
-    if (!session_->loadGame(QFile::encodeName(file).toStdString())) {
+    return !file.isEmpty() && loadGameFile(file);
+}
+
+bool Main::loadGameFile(const QString& path) {
+    if (!session_->loadGame(QFile::encodeName(path).toStdString())) {
         beep();
         showMessage(this, QString::fromLatin1(kDamagedFileMessage));
         return false;
@@ -334,6 +337,11 @@ StartupForm& Main::startupForm() {
 void Main::showStartupForm() {
     tellOfDamagedHighScores();
     startupForm().show();
+}
+
+void Main::startWithGameFile(const QString& path) {
+    tellOfDamagedHighScores();
+    if (!loadGameFile(path)) startupForm().show();
 }
 
 // A damaged high score file: the player hears of it once, before the greeting, and the file

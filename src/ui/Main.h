@@ -44,6 +44,11 @@ class Main : public QMainWindow {
     // damaged high score file is reported first, once.
     void showStartupForm();
 
+    // The program's start with a saved game given on the command line: the game is put in
+    // play without the greeting; a file that cannot be loaded gets the game's load message
+    // and then the greeting. A damaged high score file is reported first, once.
+    void startWithGameFile(const QString& path);
+
     // File › New Game: asks the game length and starts a new game at once.
     void startNewGame();
 
@@ -68,8 +73,10 @@ class Main : public QMainWindow {
     void tellOfDamagedHighScores();
     void showHighScores();
     void saveGame();
-    // Loads a saved game; true when a game was loaded.
+    // Asks for a saved game and loads it; true when a game was loaded.
     bool loadGame();
+    // Loads the saved game at `path`, or beeps and gives the game's load message.
+    bool loadGameFile(const QString& path);
     void showInstructions();
     void showAbout();
     // Asks for a saved game's file, starting where the last one was chosen in this run.

@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Zenthari Trader developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks it as a player's desktop would see
-# it: the layout, the installed program's command line, the desktop entry and the metainfo; then
-# plays the installed game until it saves and writes a high score, which must land in the
-# player's data folder while nothing under the prefix changes.
+# it: the layout, the installed program's command line, the desktop entry, the metainfo and
+# the type of saved games; then plays the installed game until it saves and writes a high
+# score, which must land in the player's data folder while nothing under the prefix changes.
 #   check_install.sh BUILD_DIR INSTALLED_GAME_CHECK VERSION APP_ID
 set -euo pipefail
 build=$1 check=$2 version=$3 id=$4
@@ -22,7 +22,8 @@ expected=(bin/zenthari-trader
           share/zenthari-trader/Graphics/1.jpg share/zenthari-trader/Graphics/16.jpg
           share/zenthari-trader/Sounds/jet.wav
           share/applications/$id.desktop share/metainfo/$id.metainfo.xml
-          share/icons/hicolor/scalable/apps/$id.svg share/man/man6/zenthari-trader.6)
+          share/icons/hicolor/scalable/apps/$id.svg share/man/man6/zenthari-trader.6
+          share/mime/packages/$id.xml)
 for size in 16 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
 done
@@ -54,7 +55,7 @@ while IFS='|' read -r args complaint; do
         fail "'$args': status $status, $(head -2 "$work/err")"
 done <<'ROWS'
 --bogus|zenthari-trader: unknown option '--bogus'
-saved.zht|zenthari-trader: unexpected argument 'saved.zht'
+one.zht two.zht|zenthari-trader: unexpected argument 'two.zht'
 -platform offscreen -style|zenthari-trader: option '-style' needs a value
 ROWS
 status=0
@@ -64,6 +65,18 @@ timeout 1 "$prefix/bin/zenthari-trader" -platform offscreen -style=fusion --reve
 
 desktop-file-validate "$share/applications/$id.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" || fail "metainfo"
+
+# A saved game is a type of its own that the desktop opens in the game, as a file manager
+# finds out from the installed definitions (the packaging's triggers run the same two tools).
+update-mime-database "$share/mime"
+update-desktop-database "$share/applications"
+echo '1,2' >"$work/voyage.zht"
+mime() { env -u XDG_CURRENT_DESKTOP XDG_DATA_HOME="$work/no-user-data" XDG_DATA_DIRS="$share" \
+    XDG_CONFIG_HOME="$work/no-config" XDG_CONFIG_DIRS="$work/no-config" xdg-mime query "$@"; }
+[ "$(mime filetype "$work/voyage.zht")" = application/x-zenthari-trader-game ] ||
+    fail "a saved game's type: $(mime filetype "$work/voyage.zht")"
+[ "$(mime default application/x-zenthari-trader-game)" = "$id.desktop" ] ||
+    fail "a saved game opens with: $(mime default application/x-zenthari-trader-game)"
 
 snapshot() { (cd "$prefix" && find . -printf '%p %y %s %m %T@\n' | sort); }
 snapshot > "$work/before"

@@ -7,6 +7,7 @@
 #include "ui/support/game_files.h"
 #include "ui/support/ui_support.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace zt;
@@ -24,6 +25,7 @@ class SavedGamesTest : public QObject {
   private slots:
     void onlyAGoodFileReplacesTheGameInPlay();
     void theDialogsStartInTheSavesFolderThenInTheLastOneUsed();
+    void aGameGivenOnTheCommandLineIsInPlayWithoutTheGreeting();
 };
 
 void SavedGamesTest::onlyAGoodFileReplacesTheGameInPlay() {
@@ -54,7 +56,7 @@ void SavedGamesTest::onlyAGoodFileReplacesTheGameInPlay() {
     QVERIFY(greeting->isVisible() && m.session().state() == fresh);
     QCOMPARE(shownTexts(&m, kStatus), freshStatus);
 
-    chosen.queue(file);
+    chosen.queue(game.folder.filePath("carry on")); // typed without its extension
     click(greeting, "loadSavedGameButton");
     QVERIFY(!greeting->isVisible());
     QVERIFY(chosen.kinds == std::vector({GameFileDialogKind::Save, GameFileDialogKind::Open,
@@ -93,6 +95,28 @@ void SavedGamesTest::theDialogsStartInTheSavesFolderThenInTheLastOneUsed() {
                  QDir(elsewhere).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"first.zht", ".backup.zht", "v2.save"}));
     QCOMPARE(recorder.messages, QStringList{QString::fromLatin1(kCannotWriteMessage)});
+}
+
+// The file manager's double-click: a good file is in play at once; a bad one gets the load
+// message and then the greeting, as if no file had been given.
+void SavedGamesTest::aGameGivenOnTheCommandLineIsInPlayWithoutTheGreeting() {
+    QTemporaryDir desktop;
+    const QString file = desktop.filePath("from the desktop.zht");
+    {
+        TestGame earlier;
+        startKnownGame(*earlier.main);
+        QVERIFY(earlier.main->session().saveGame(file.toStdString()));
+    }
+    for (const bool good : {true, false}) {
+        TestGame game;
+        Main& m = *game.main;
+        m.startWithGameFile(good ? file : game.folder.filePath("missing.zht"));
+        QCOMPARE(m.session().state().inProgress(), good);
+        QCOMPARE(widget(&m, "goButton")->isEnabled(), false);
+        QWidget* greeting = m.findChild<QWidget*>("startupForm");
+        QCOMPARE(greeting && greeting->isVisible(), !good);
+        QCOMPARE(game.recorder.messages.size(), good ? 0 : 1);
+    }
 }
 
 QTEST_MAIN(SavedGamesTest)
