@@ -65,7 +65,7 @@ class Main : public QMainWindow {
     void bindCommands();
     void updateCommands();
     void endOfGame();
-    void tellOfDamagedHighScores();
+    void tellOfFileProblems();
     void showHighScores();
     void saveGame();
     // Loads a saved game; true when a game was loaded.
@@ -83,7 +83,7 @@ class Main : public QMainWindow {
     MapView* map_ = nullptr;
     RoutePanel* route_ = nullptr;
     StatusPanel* status_ = nullptr;
-    bool damageTold_ = false;
+    bool fileProblemsTold_ = false;
     bool sized_ = false; // the first showing has fitted the window to its screen
     std::vector<GameCommand> gameCommands_;
 
