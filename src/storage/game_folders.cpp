@@ -89,8 +89,13 @@ std::string folderProblem(const std::string& folder) {
                 return made ? "cannot be written" : "cannot be made" + where + " cannot be written";
             return {};
         }
-        if (errno != ENOENT && errno != ENOTDIR)
-            return "cannot be reached (" + std::string(std::strerror(errno)) + ")";
+        const int why = errno;
+        // A link to nothing cannot be made into a folder either.
+        if (struct stat link{}; why == ENOENT && ::lstat(at.c_str(), &link) == 0)
+            return made ? "is a link to nothing"
+                        : "cannot be made: " + at.string() + " is a link to nothing";
+        if (why != ENOENT && why != ENOTDIR)
+            return "cannot be reached (" + std::string(std::strerror(why)) + ")";
         if (!at.has_relative_path()) return "cannot be made";
         at = at.parent_path();
     }

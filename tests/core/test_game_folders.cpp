@@ -42,6 +42,7 @@ TEST(GameFolders, ThePlayersFilesStayBesideTheProgramOnlyWhileTheGameMayWriteThe
         fs::permissions(d / open, fs::perms::all);
     // Data folders the player's files cannot go to: a file, a folder nobody may write.
     std::ofstream(d / "file") << "x";
+    fs::create_symlink(d / "nothing", d / "dangling");
     fs::create_directories(d / "read-only/zenthari-trader");
     fs::permissions(d / "locked", fs::perms::owner_read | fs::perms::owner_exec |
                                       fs::perms::others_read | fs::perms::others_exec);
