@@ -124,9 +124,12 @@ int main(int argc, char** argv) {
         {"new-game", &fresh}, {"played", &played}, {"over-full", &overFull}};
     for (std::uint32_t seed = 1; const auto& [name, game] : games) {
         const std::string saved = savedGameText(*game);
-        corpus.add("fuzz_saved_game", std::string(name) + ".zht", saved);
         corpus.add("fuzz_played_game", name, saved + '\0' + bytes(seed++, 600));
     }
+
+    // The saved game's values: any bytes are a game, these are three of them.
+    for (std::uint32_t seed : {1u, 2u, 3u})
+        corpus.add("fuzz_saved_game", "values-" + std::to_string(seed), bytes(seed, 1200));
 
     HighScores none, some;
     enterHighScore(some[1], 1, "Trader", 25000000);
@@ -135,6 +138,19 @@ int main(int argc, char** argv) {
     enterHighScore(some[3], 1, "", kMoneyMax);
     corpus.add("fuzz_high_scores", "empty.txt", highScoresFileContent(none));
     corpus.add("fuzz_high_scores", "some.txt", highScoresFileContent(some));
+
+    // A kind of file, a limit, a growth and the content (see fuzz_guarded_reader).
+    for (char kind = 0; kind < 6; ++kind)
+        corpus.add("fuzz_guarded_reader", "kind-" + std::to_string(int(kind)),
+                   std::string{kind, '\x40', '\0', '\x10', '\0'} + highScoresFileContent(some));
+    // A list that starts whole, damaged or missing, then scores entered.
+    const std::string entries = bytes(5, 300);
+    corpus.add("fuzz_high_score_merge", "whole",
+               std::string(1, '\0') + highScoresFileContent(some) + entries);
+    corpus.add("fuzz_high_score_merge", "damaged", std::string(1, '\0') + "damaged" + entries);
+    corpus.add("fuzz_high_score_merge", "missing", std::string(1, '\1') + entries);
+    for (std::uint32_t seed : {6u, 7u, 8u})
+        corpus.add("fuzz_game_folders", "tree-" + std::to_string(seed), bytes(seed, 64));
 
     corpus.add("fuzz_encrypt", "name", "Trader");
     corpus.add("fuzz_encrypt", "name-scrambled", Encrypt::encode("Trader"));

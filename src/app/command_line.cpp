@@ -68,6 +68,39 @@ CommandLine readCommandLine(int argc, const char* const* argv) {
     return line;
 }
 
+bool lacksDesktop(int argc, const char* const* argv, const char* (*environment)(const char*)) {
+    const auto set = [environment](const char* name) {
+        const char* value = environment(name);
+        return value && *value;
+    };
+    std::string_view platform = set("QT_QPA_PLATFORM") ? environment("QT_QPA_PLATFORM") : "";
+    bool displayOption = false;
+    for (int i = 1; i + 1 < argc; ++i) {
+        std::string_view name = argv[i];
+        if (name.size() > 1 && name[0] == '-') name.remove_prefix(name[1] == '-' ? 2 : 1);
+        if (name == "platform") platform = argv[i + 1]; // the option wins over the variable
+        if (name == "display") displayOption = true;
+    }
+    const bool x11 = platform.empty() || platform.substr(0, 3) == "xcb";
+    if (!x11) return false; // offscreen, Wayland named outright, a framebuffer...
+    if (set("DISPLAY") || displayOption) return false;
+    return platform.empty() ? !set("WAYLAND_DISPLAY") : true;
+}
+
+std::string noDesktopText() {
+    return "zenthari-trader: needs a graphical desktop, but neither DISPLAY nor WAYLAND_DISPLAY "
+           "is set\n";
+}
+
+std::string unreachableDesktopText(const char* (*environment)(const char*)) {
+    const auto shown = [environment](const char* name) {
+        const char* value = environment(name);
+        return std::string(name) + "=" + (value ? value : "(unset)");
+    };
+    return "zenthari-trader: needs a graphical desktop, but none could be reached (" +
+           shown("DISPLAY") + ", " + shown("WAYLAND_DISPLAY") + ")\n";
+}
+
 std::string usageText() {
     return "Usage: zenthari-trader [--help | --version] [Qt options] [SAVED-GAME]\n"
            "Zenthari Trader, a turn-based space trading game. Without options the game "

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Zenthari Trader developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Zenthari Trader: answer --help and --version, decide where the game's files live, seed
-// the game's random source from the clock and open the main window, with the saved game
-// given on the command line in play.
+// Zenthari Trader: answer --help and --version, say so when there is no desktop, decide
+// where the game's files live, seed the game's random source from the clock and open the
+// main window, with the saved game given on the command line in play.
 #include "ui/Main.h"
 #include "app/command_line.h"
 #include "core/catalogue.h"
@@ -16,7 +16,30 @@
 #include <QMessageBox>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <unistd.h>
+
+namespace {
+
+const char* environment(const char* name) {
+    return std::getenv(name);
+}
+
+// While Qt starts: Qt aborts when the desktop it was told of cannot be reached, with words
+// that send the player to reinstall the game. Its platform complaints are dropped and the
+// abort becomes the game's one line and status 1.
+void whileQtStarts(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fputs(zt::unreachableDesktopText(environment).c_str(), stderr);
+        ::_exit(1);
+    }
+    if (context.category && QLatin1String(context.category).startsWith(QLatin1String("qt.qpa")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     // Answered before Qt starts, so they need no display.
@@ -35,8 +58,15 @@ int main(int argc, char** argv) {
         break;
     }
 
+    if (zt::lacksDesktop(argc, argv, environment)) {
+        std::fputs(zt::noDesktopText().c_str(), stderr);
+        return 1;
+    }
+
     zt::ignoreFileSizeLimitSignal();
+    const QtMessageHandler usual = qInstallMessageHandler(whileQtStarts);
     QApplication app(argc, argv);
+    qInstallMessageHandler(usual);
     QApplication::setApplicationName(QStringLiteral("zenthari-trader"));
     QApplication::setApplicationVersion(QStringLiteral(ZT_VERSION));
     // Docks, window lists and the sound mixer find the game's name and icon by this id.

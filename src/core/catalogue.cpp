@@ -4,10 +4,9 @@
 
 #include "core/numbers.h"
 #include "core/text_lines.h"
+#include "storage/small_file.h"
 
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 namespace zt {
 
@@ -20,6 +19,10 @@ std::map<int, std::string> parseStringTable(std::string_view content, const std:
     int lineNumber = 0;
     for (const std::string_view line : splitLines(content)) {
         ++lineNumber;
+        if (line.size() > kLongestStringsLine)
+            throw CatalogueError(fileName + ": line " + std::to_string(lineNumber) +
+                                 " is longer than " + std::to_string(kLongestStringsLine) +
+                                 " characters");
         if (line.empty() || line.front() == '#') continue;
         const std::size_t blank = line.find(' ');
         const std::string_view idText = line.substr(0, blank);
@@ -65,7 +68,7 @@ class Reader {
         const std::string& t = text(id);
         const auto v = roundedLeadingNumber(t, lo, hi);
         if (!v)
-            fail(id, "\"" + t + "\" is not a number from " + std::to_string(lo) + " to " +
+            fail(id, "\"" + excerpt(t) + "\" is not a number from " + std::to_string(lo) + " to " +
                          std::to_string(hi));
         return *v;
     }
@@ -121,7 +124,7 @@ Catalogue catalogueFromTable(const std::map<int, std::string>& table, const std:
         const LeadingNumber speed = readLeadingNumber(ship.speed);
         if (!speed.found || !speed.isWhole() || speed.value() < 1 || speed.value() > 100)
             in.fail(ids::kShipSpeed + s,
-                    "\"" + ship.speed + "\" is not a whole speed from 1 to 100");
+                    "\"" + excerpt(ship.speed) + "\" is not a whole speed from 1 to 100");
         ship.price = static_cast<std::int32_t>(in.number(ids::kShipPrice + s, 0, kMax32));
     }
     // A new game and every replacement for a lost ship fill the Planet Hopper's tank and
@@ -144,12 +147,10 @@ Catalogue catalogueFromTable(const std::map<int, std::string>& table, const std:
 }
 
 Catalogue loadCatalogue(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw CatalogueError(path + ": cannot be opened");
-    std::ostringstream content;
-    content << file.rdbuf();
-    if (file.bad()) throw CatalogueError(path + ": cannot be read");
-    return catalogueFromTable(parseStringTable(content.str(), path), path);
+    const SmallFile file = readSmallFile(path, kLargestStringsTable);
+    if (file.status != SmallFile::Status::read)
+        throw CatalogueError(path + " " + smallFileProblem(file, kLargestStringsTable));
+    return catalogueFromTable(parseStringTable(file.content, path), path);
 }
 
 } // namespace zt

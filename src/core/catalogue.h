@@ -63,14 +63,18 @@ struct CatalogueError : std::runtime_error {
 };
 
 // Numbered texts, one a line: the id, one blank, the text to the end of the line.
-// Blank lines and lines starting with '#' are skipped.
+// Blank lines and lines starting with '#' are skipped. A line longer than
+// kLongestStringsLine is refused: no name or figure of the game needs a tenth of it, and a
+// name of megabytes would stall every window that shows it.
+inline constexpr std::size_t kLongestStringsLine = 1000;
 std::map<int, std::string> parseStringTable(std::string_view content, const std::string& fileName);
 
 // Fills the catalogue from a parsed table; throws CatalogueError naming the file and id of
 // a missing entry or a value that does not convert (or is out of range for the game).
 Catalogue catalogueFromTable(const std::map<int, std::string>& table, const std::string& fileName);
 
-// Reads and converts the strings table file; throws CatalogueError when it cannot.
+// Reads and converts the strings table file through the guarded reader; throws
+// CatalogueError naming the file and what is wrong with it.
 Catalogue loadCatalogue(const std::string& path);
 
 // The name of the strings table beside the program.

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zenthari Trader developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,17 @@ inline std::vector<std::string_view> splitLines(std::string_view content) {
         pos = end + 1;
     }
     return lines;
+}
+
+// The start of `text` for a message that quotes it: a bad value may be megabytes long, and a
+// message that carried it whole would bury what it says.
+inline std::string excerpt(std::string_view text, std::size_t most = 40) {
+    if (text.size() <= most) return std::string(text);
+    // Cut before a UTF-8 continuation byte, so the excerpt stays readable text.
+    std::size_t cut = most;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return std::string(text.substr(0, cut)) + "...";
 }
 
 } // namespace zt

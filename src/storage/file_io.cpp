@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,11 +22,27 @@ namespace {
 // A chain of links longer than this is taken for a loop, as the system does.
 constexpr int kMostLinks = 40;
 
-// Follows symbolic links from `path` to the file they name (which need not exist yet).
+// Whether the system would follow the link at `link` (whose own details are `linkInfo`)
+// for this user. In a sticky folder anyone may write, such as /tmp, it follows only a link
+// of this user or of the folder's owner, so that nobody can plant a link there that makes
+// another user write somewhere else; elsewhere it follows every link. The game applies the
+// same rule to the links it follows itself.
+bool systemWouldFollow(const fs::path& link, const struct stat& linkInfo) {
+    const fs::path folder = link.has_parent_path() ? link.parent_path() : fs::path(".");
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) return false;
+    const bool sharedSticky = (info.st_mode & S_ISVTX) != 0 && (info.st_mode & S_IWOTH) != 0;
+    return !sharedSticky || linkInfo.st_uid == ::geteuid() || linkInfo.st_uid == info.st_uid;
+}
+
+// Follows symbolic links from `path` to the file they name (which need not exist yet), or
+// nothing for a loop or a link the system would not follow for this user.
 std::optional<fs::path> linkTarget(fs::path path) {
     for (int hops = 0; hops <= kMostLinks; ++hops) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+        if (!systemWouldFollow(path, info)) return std::nullopt;
         std::error_code error;
-        if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
         const fs::path next = fs::read_symlink(path, error);
         if (error) return std::nullopt;
         path = next.is_absolute() ? next : path.parent_path() / next;
@@ -65,7 +82,7 @@ void removeStaleTemporaries(const fs::path& folder, const std::string& targetNam
     ::closedir(dir);
 }
 
-bool writeAll(int fd, const std::string& content) {
+bool writeAll(int fd, std::string_view content) {
     std::size_t written = 0;
     while (written < content.size()) {
         const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
@@ -88,6 +105,12 @@ void syncFolder(const fs::path& folder) {
 
 } // namespace
 
+std::optional<std::string> fileToReplace(const std::string& path) {
+    const std::optional<fs::path> target = linkTarget(path);
+    if (!target || !target->has_filename()) return std::nullopt;
+    return target->string();
+}
+
 bool writeFileAtomically(const std::string& path, const std::string& content) {
     const std::optional<fs::path> target = linkTarget(path);
     if (!target || !target->has_filename()) return false;
@@ -98,7 +121,7 @@ bool writeFileAtomically(const std::string& path, const std::string& content) {
     // new one gets its permission bits. A new file is readable like any other the player
     // makes (mkstemp makes it private).
     struct stat old {};
-    const bool replacing = ::stat(target->c_str(), &old) == 0;
+    const bool replacing = ::lstat(target->c_str(), &old) == 0;
     if (replacing && (!S_ISREG(old.st_mode) || ::access(target->c_str(), W_OK) != 0)) return false;
     mode_t mode = old.st_mode & 0777;
     if (!replacing) {
@@ -126,6 +149,35 @@ bool writeFileAtomically(const std::string& path, const std::string& content) {
     }
     syncFolder(folder);
     return true;
+}
+
+bool copyFileExclusively(const std::string& from, const std::string& to) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (in < 0) return false;
+    struct stat info {};
+    const bool regular = ::fstat(in, &info) == 0 && S_ISREG(info.st_mode);
+    // O_EXCL creates a new file or fails: an existing file, or a link planted under the
+    // name, is never written through.
+    const int out =
+        regular ? ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, info.st_mode & 0666)
+                : -1;
+    bool ok = out >= 0;
+    std::string buffer(64 * 1024, '\0');
+    while (ok) {
+        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        ok = writeAll(out, std::string_view(buffer).substr(0, static_cast<std::size_t>(n)));
+    }
+    ::close(in);
+    if (out < 0) return false;
+    ok = ::fsync(out) == 0 && ok;
+    ok = ::close(out) == 0 && ok;
+    if (!ok) ::unlink(to.c_str());
+    return ok;
 }
 
 std::optional<std::string> readWholeFile(const std::string& path) {

@@ -8,12 +8,24 @@ namespace zt {
 
 // Replaces the file at `path` with `content` so that it is never left half written: the
 // content goes to a temporary file in the target's folder, is flushed to disk, takes the
-// target's place, and the folder is flushed too. A symbolic link is written through: its
-// target is replaced and the link stays. A file that is there already keeps its permission
-// bits; one the player may not write, or that is not a plain file, is refused. Temporary
+// target's place, and the folder is flushed too. A symbolic link is written through (its
+// target is replaced and the link stays) only where the system would follow it for this
+// user: in a sticky folder anyone may write (such as /tmp), a link of another user than
+// this one or the folder's owner is refused, as is a loop. A file that is there already
+// keeps its permission bits; one the player may not write, or that is not a plain file, is
+// refused. Temporary
 // files that a killed earlier write of the same target left behind are removed. On failure
 // the old file is untouched, the temporary file removed, and false is returned.
 bool writeFileAtomically(const std::string& path, const std::string& content);
+
+// The file a write of `path` replaces: `path` itself, or the end of the links it names;
+// nothing when a link on the way is one the write refuses (see above).
+std::optional<std::string> fileToReplace(const std::string& path);
+
+// Copies the bytes of the regular file `from` into a new file `to`, private to the player;
+// false, with nothing left at `to`, when `to` exists already (file or link: nothing is ever
+// replaced or written through) or the copy fails.
+bool copyFileExclusively(const std::string& from, const std::string& to);
 
 // The whole content of a file, or nothing when it cannot be read.
 std::optional<std::string> readWholeFile(const std::string& path);

@@ -5,7 +5,9 @@
 #include "core/catalogue.h"
 #include "storage/high_scores.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -67,7 +69,36 @@ std::string GameFolders::highScoresToRead() const {
 
 GameFolders GameFolders::besideProgram(const std::string& folder) {
     const std::string highScores = join(folder, kHighScoresFileName);
-    return {false, folder, highScores, highScores, folder};
+    GameFolders folders;
+    folders.dataFolder = folders.savesFolder = folders.playerFolder = folder;
+    folders.highScoresFile = folders.shippedHighScores = highScores;
+    return folders;
+}
+
+std::string folderProblem(const std::string& folder) {
+    fs::path at = fs::path(folder).lexically_normal();
+    if (at.empty() || !at.is_absolute()) return "is not a full path";
+    bool made = true; // `at` is the folder itself, not one above it
+    for (;; made = false) {
+        struct stat info {};
+        if (::stat(at.c_str(), &info) == 0) {
+            const std::string where = made ? "" : ": " + at.string();
+            if (!S_ISDIR(info.st_mode))
+                return made ? "is not a folder" : "cannot be made" + where + " is not a folder";
+            if (::access(at.c_str(), W_OK | X_OK) != 0)
+                return made ? "cannot be written" : "cannot be made" + where + " cannot be written";
+            return {};
+        }
+        const int why = errno;
+        // A link to nothing cannot be made into a folder either.
+        if (struct stat link{}; why == ENOENT && ::lstat(at.c_str(), &link) == 0)
+            return made ? "is a link to nothing"
+                        : "cannot be made: " + at.string() + " is a link to nothing";
+        if (why != ENOENT && why != ENOTDIR)
+            return "cannot be reached (" + std::string(std::strerror(why)) + ")";
+        if (!at.has_relative_path()) return "cannot be made";
+        at = at.parent_path();
+    }
 }
 
 GameFolders decideGameFolders(const std::string& programFolder, const std::string& installedData,
@@ -84,10 +115,15 @@ GameFolders decideGameFolders(const std::string& programFolder, const std::strin
     // to keep them: the paths stay empty and every write meets the game's message.
     folders.highScoresFile.clear();
     folders.savesFolder.clear();
+    folders.playerFolder.clear();
+    folders.playerFolderProblem = "neither HOME nor XDG_DATA_HOME is set";
     if (const std::string own = userDataFolder(environment); !own.empty()) {
         const fs::path mine = fs::path(own) / kGameFolderName;
+        folders.playerFolder = mine.string();
         folders.highScoresFile = (mine / kHighScoresFileName).string();
         folders.savesFolder = (mine / "saves").string();
+        folders.playerFolderProblem = folderProblem(folders.playerFolder);
+        if (!folders.playerFolderProblem.empty()) folders.savesFolder = environment.home;
     }
     return folders;
 }

@@ -35,6 +35,11 @@ struct GameFolders {
     std::string shippedHighScores;
     // Where the save and open dialogs start the first time in a run.
     std::string savesFolder;
+    // The folder the player's files go to, and why it cannot take them, in a few words
+    // ("is not a folder"; with no folder at all, why there is none); empty when it can, or
+    // can be made when first needed.
+    std::string playerFolder;
+    std::string playerFolderProblem;
 
     // The high score file to read at start-up: the player's own once it exists.
     std::string highScoresToRead() const;
@@ -47,9 +52,15 @@ struct GameFolders {
 // its strings table is there; installed when it is at `installedData` (relative to the
 // program's folder) instead. The player's files stay beside the program only while the game
 // may write there; otherwise they go to $XDG_DATA_HOME/zenthari-trader (by default
-// ~/.local/share/zenthari-trader), saved games in its saves/ folder.
+// ~/.local/share/zenthari-trader), saved games in its saves/ folder. When that folder cannot
+// be used (it is a file, or neither it nor the folder it would be made in may be written),
+// the decision says why, and the save and open dialogs start in the player's home instead.
 GameFolders decideGameFolders(const std::string& programFolder, const std::string& installedData,
                               const UserEnvironment& environment);
+
+// Why `folder` cannot take the player's files, in a few words; empty when it can, or when
+// it is missing and the nearest folder above it may be written, so it can be made.
+std::string folderProblem(const std::string& folder);
 
 // Creates `folder` and the missing folders above it, private to the player; true when it is
 // a folder afterwards.

@@ -8,8 +8,12 @@
 #include "storage/seq_file.h"
 #include "storage/small_file.h"
 
+#include <cerrno>
 #include <charconv>
-#include <filesystem>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zt {
 
@@ -113,26 +117,126 @@ HighScoresRead parseHighScores(std::string_view content) {
 
 HighScoresRead readHighScores(const std::string& path) {
     SmallFile file = readSmallFile(path, kLargestHighScoresFile);
-    if (file.status == SmallFile::Status::missing) return {};
-    if (file.status != SmallFile::Status::read) return {HighScores{}, true};
-    return parseHighScores(file.content);
+    switch (file.status) {
+    case SmallFile::Status::read:
+        return parseHighScores(file.content);
+    case SmallFile::Status::missing:
+        return {};
+    case SmallFile::Status::tooLarge:
+        return {HighScores{}, true, false, {}};
+    default:
+        return {HighScores{}, false, true, smallFileProblem(file, kLargestHighScoresFile)};
+    }
 }
 
-bool keepDamagedHighScores(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    if (!fs::exists(path, error) && !error) return true;
-    const std::string copy = path + kDamagedCopySuffix;
-    fs::remove(copy, error);
-    // A second name for the same file costs nothing, however large it is; where the folder
-    // has no such names, a copy.
-    fs::create_hard_link(path, copy, error);
-    if (error) fs::copy_file(path, copy, fs::copy_options::overwrite_existing, error);
-    return !error;
+std::string nextDamagedCopy(const std::string& path) {
+    for (int n = 1; n <= kMostDamagedCopies; ++n) {
+        const std::string copy =
+            path + kDamagedCopySuffix + (n == 1 ? std::string() : "." + std::to_string(n));
+        struct stat info {};
+        if (::lstat(copy.c_str(), &info) != 0 && errno == ENOENT) return copy;
+    }
+    return {};
 }
 
 bool writeHighScores(const std::string& path, const HighScores& scores) {
     return writeFileAtomically(path, highScoresFileContent(scores));
+}
+
+namespace {
+
+// The lock every copy of the game takes while it reads and writes the list: flock on a file
+// beside the list, which is never replaced (the list itself is, so it cannot carry a lock).
+class ListLock {
+  public:
+    explicit ListLock(const std::string& list) {
+        const std::string path = list + ".lock";
+        // Never through a link, never blocking on something that is not a file; another
+        // player's lock file may be opened for reading only, which is enough to lock it.
+        constexpr int kFlags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        fd_ = ::open(path.c_str(), O_RDWR | kFlags, 0666);
+        if (fd_ < 0) fd_ = ::open(path.c_str(), O_RDONLY | (kFlags & ~O_CREAT));
+        struct stat info {};
+        if (fd_ >= 0 && (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode))) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+        // Without a lock file (a folder that takes no new file) the list is still read again
+        // just before it is written; only a copy ending at the same moment could be missed.
+        if (fd_ < 0) {
+            held_ = true;
+            return;
+        }
+        // A copy of the game holds the lock for a moment; one that holds it for long is not a
+        // copy of the game, and is not waited for.
+        for (int waited = 0; waited <= kHighScoreLockWaitMs; waited += 20) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+                held_ = true;
+                return;
+            }
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                held_ = true; // a file system without locks
+                return;
+            }
+            ::usleep(20 * 1000);
+        }
+    }
+    ~ListLock() {
+        if (fd_ >= 0) ::close(fd_); // which lets the lock go
+    }
+    ListLock(const ListLock&) = delete;
+    ListLock& operator=(const ListLock&) = delete;
+    bool held() const { return held_; }
+
+  private:
+    int fd_ = -1;
+    bool held_ = false;
+};
+
+} // namespace
+
+HighScoreEntry enterHighScoreInFile(const std::string& path, const std::string& shipped, int list,
+                                    const std::string& name, std::int32_t score) {
+    using Outcome = HighScoreEntry::Outcome;
+    HighScoreEntry entry;
+    // The file the write would replace; a link it would refuse is not even read.
+    const std::optional<std::string> file = fileToReplace(path);
+    if (!file || !HighScores::contains(list)) return entry;
+    const ListLock lock(path);
+    if (!lock.held()) return entry;
+
+    HighScoresRead read = readHighScores(*file);
+    struct stat info {};
+    const bool exists = ::lstat(file->c_str(), &info) == 0;
+    if (!exists && !read.unreadable && !shipped.empty()) {
+        read = readHighScores(shipped);
+        // The lists that came with the game are only read: whatever of them is damaged or
+        // unreadable is not the player's to keep.
+        read.damaged = read.unreadable = false;
+    }
+    entry.scores = read.scores;
+    if (read.unreadable) {
+        entry.outcome = Outcome::unreadable;
+        return entry;
+    }
+    const std::optional<int> row = highScoreRow(entry.scores[list], score);
+    if (!row) {
+        entry.outcome = Outcome::notHighEnough;
+        return entry;
+    }
+    if (read.damaged) {
+        entry.damagedCopy = nextDamagedCopy(*file);
+        if (entry.damagedCopy.empty() || !copyFileExclusively(*file, entry.damagedCopy)) {
+            entry.damagedCopy.clear();
+            return entry;
+        }
+    }
+    HighScores merged = entry.scores;
+    enterHighScore(merged[list], *row, name, score);
+    if (!writeHighScores(*file, merged)) return entry;
+    entry.scores = merged;
+    entry.outcome = Outcome::written;
+    return entry;
 }
 
 } // namespace zt

@@ -53,11 +53,15 @@ void enterHighScore(HighScoreList& list, int row, const std::string& name, std::
 std::string highScoresFileContent(const HighScores& scores);
 
 // The lists read from a high score file. Every row that reads whole is kept in its place;
-// the others stay empty (no name, $0). `damaged` tells a file that is not nine whole rows,
-// is far too large, or cannot be read at all; a missing file is not damaged.
+// the others stay empty (no name, $0). `damaged` tells a file that is not nine whole rows or
+// is far too large: it is kept aside and replaced when the list is next written.
+// `unreadable` tells a file that is there but cannot be read (no permission, not a regular
+// file): the game leaves it alone. A missing file is neither.
 struct HighScoresRead {
     HighScores scores;
     bool damaged = false;
+    bool unreadable = false;
+    std::string problem; // for an unreadable file: what is wrong, in a few words
 };
 
 // Reads the content written by highScoresFileContent, keeping the rows that read whole.
@@ -70,15 +74,39 @@ inline constexpr std::uintmax_t kLargestHighScoresFile = 2 * 1024 * 1024;
 // The lists in the file at `path`; empty lists when it is missing.
 HighScoresRead readHighScores(const std::string& path);
 
-// What a damaged high score file is kept as, beside it, before the list is next written.
+// What a damaged high score file is kept as, beside it, before the list replaces it: the
+// first of <file>.damaged, <file>.damaged.2, ... that does not exist yet, so that no copy
+// kept earlier is ever replaced.
 inline constexpr const char* kDamagedCopySuffix = ".damaged";
+inline constexpr int kMostDamagedCopies = 99;
 
-// Keeps the file at `path` beside it under kDamagedCopySuffix (replacing an earlier copy),
-// so that rewriting the list loses nothing the player might still recover. True when it is
-// kept, or when there is no file left to keep.
-bool keepDamagedHighScores(const std::string& path);
+// The name the next damaged copy of `path` takes; empty when every name is taken.
+std::string nextDamagedCopy(const std::string& path);
 
 // Replaces the file at `path` whole; on failure the old file is kept and false returned.
 bool writeHighScores(const std::string& path, const HighScores& scores);
+
+// What entering a score into the high score file did.
+struct HighScoreEntry {
+    enum class Outcome { written, notHighEnough, unreadable, notWritten };
+    Outcome outcome = Outcome::notWritten;
+    // The lists the file holds afterwards (for a refusal, the lists as read).
+    HighScores scores;
+    // Where a damaged file was kept, when one was.
+    std::string damagedCopy;
+};
+
+// How long a copy of the game waits for another one to finish writing the list.
+inline constexpr int kHighScoreLockWaitMs = 10000;
+
+// Enters `name` with `score` into list `list` of the high score file at `path`, merged with
+// whatever the file holds by then: under a lock that every copy of the game takes (the
+// file <path>.lock beside it), the file is read again (the lists at `shipped` while it does
+// not exist), the score takes its row in that list by the ranking rule, and the lists are
+// written whole. Two copies of the game ending at once thus keep both scores. A damaged file
+// is first kept as a copy of its bytes (nextDamagedCopy); an unreadable one, or a link the
+// write would refuse, is left alone.
+HighScoreEntry enterHighScoreInFile(const std::string& path, const std::string& shipped, int list,
+                                    const std::string& name, std::int32_t score);
 
 } // namespace zt

@@ -3,6 +3,7 @@
 #include "storage/saved_game.h"
 
 #include "core/new_game.h"
+#include "core/text_lines.h"
 #include "market/market.h"
 #include "storage/file_io.h"
 #include "storage/seq_file.h"
@@ -198,7 +199,8 @@ GameState readSavedGame(std::string_view content, const Catalogue& catalogue) {
         damaged(e.what());
     }
     const auto time = EarthTime::fromText(timeText);
-    require(time && isPlainDecimal(timeText), "the Earth time \"" + timeText + "\" is no year");
+    require(time && isPlainDecimal(timeText),
+            "the Earth time \"" + excerpt(timeText) + "\" is no year");
     s.earthTime = *time;
     checkState(s, catalogue);
     for (std::int16_t g : s.cellGalaxy)
@@ -221,20 +223,12 @@ LoadOutcome loadGameFile(GameState& state, const Catalogue& catalogue, const std
     // A saved game is some 30 kB; anything else (a folder, a device, a huge file) is not
     // read at all.
     const SmallFile file = readSmallFile(path, kLargestSavedGame);
-    switch (file.status) {
-    case SmallFile::Status::read:
-        break;
-    case SmallFile::Status::tooLarge:
-        return {false, path + " is far too large for a saved game"};
-    case SmallFile::Status::unreadable:
-        return {false, path + " cannot be read"};
-    default:
-        return {false, path + " is not a file that can be read"};
-    }
+    if (file.status != SmallFile::Status::read)
+        return {false, path + " " + smallFileProblem(file, kLargestSavedGame)};
     try {
         state = readSavedGame(file.content, catalogue);
     } catch (const DamagedSaveError& e) {
-        return {false, e.what()};
+        return {false, path + ": " + e.what()};
     }
     return {true, {}};
 }

@@ -8,6 +8,8 @@
 #include "travel/flight.h"
 #include "travel/route.h"
 #include "ui/SoundPlayer.h"
+#include "ui/file_notices.h"
+#include "ui/media_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,9 +47,10 @@ GameSession::GameSession(const GameFolders& folders, RandomSource& rng, QObject*
     : QObject(parent), folders_(folders),
       dataFolder_(QFile::decodeName(folders.dataFolder.c_str())), rng_(rng) {
     const QDir folder(dataFolder_);
-    const HighScoresRead read = readHighScores(folders_.highScoresToRead());
+    const std::string readPath = folders_.highScoresToRead();
+    const HighScoresRead read = readHighScores(readPath);
     highScores_ = read.scores;
-    highScoresDamaged_ = read.damaged;
+    startupNotices_ = zt::startupNotices(folders_, read, readPath);
     catalogue_ = loadCatalogue(QFile::encodeName(folder.filePath(kStringsFileName)).toStdString());
     sound_ = new SoundPlayer(folder.filePath(QStringLiteral("Sounds")), this);
 }
@@ -93,7 +96,10 @@ void GameSession::fly() {
 
 bool GameSession::loadGame(const std::string& path) {
     // The file is read and checked whole before it replaces the game in play.
-    if (!loadGameFile(state_, catalogue_, path).loaded) return false;
+    if (const LoadOutcome outcome = loadGameFile(state_, catalogue_, path); !outcome.loaded) {
+        reportFileProblem(QString::fromStdString(outcome.problem));
+        return false;
+    }
     flightDestination_ = 0;
     emit layoutChanged();
     emit gameLoaded();
@@ -118,18 +124,19 @@ std::optional<FinalScore> GameSession::finalScore() const {
 }
 
 bool GameSession::enterFinalScore(const FinalScore& score, const std::string& name) {
-    enterHighScore(highScores_[state_.gameLength], *score.row, name, score.netWorth);
-    emit highScoresChanged();
     const std::string& path = folders_.highScoresFile;
-    return makeFolder(std::filesystem::path(path).parent_path().string()) &&
-           keepDamagedHighScoresOnce(path) && writeHighScores(path, highScores_);
-}
-
-bool GameSession::keepDamagedHighScoresOnce(const std::string& path) {
-    if (!highScoresDamaged_) return true;
-    if (!keepDamagedHighScores(path)) return false;
-    highScoresDamaged_ = false;
-    return true;
+    HighScoreEntry entry;
+    if (makeFolder(std::filesystem::path(path).parent_path().string()))
+        entry = enterHighScoreInFile(path, folders_.shippedHighScores, state_.gameLength, name,
+                                     score.netWorth);
+    using Outcome = HighScoreEntry::Outcome;
+    const bool kept = entry.outcome == Outcome::written || entry.outcome == Outcome::notHighEnough;
+    if (kept)
+        highScores_ = entry.scores;
+    else
+        enterHighScore(highScores_[state_.gameLength], *score.row, name, score.netWorth);
+    emit highScoresChanged();
+    return kept;
 }
 
 void GameSession::playSound(const QString& fileName) {

@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <string>
@@ -38,9 +39,8 @@ class GameSession : public QObject {
     // The folder of the strings table, Graphics/ and Sounds/.
     QString dataFolder() const { return dataFolder_; }
     const HighScores& highScores() const { return highScores_; }
-    // The high score file read at start-up was damaged and has not been kept beside the list
-    // yet.
-    bool highScoresDamaged() const { return highScoresDamaged_; }
+    // What the player is told once at start-up about the files the game keeps for them.
+    const QStringList& startupNotices() const { return startupNotices_; }
 
     // The galaxy the status display and the map show as where the ship is: the destination
     // while a flight lands there, otherwise the current galaxy.
@@ -75,8 +75,9 @@ class GameSession : public QObject {
     // The game's end: the net worth and the high score row earned; nothing when the game
     // has no list of its length.
     std::optional<FinalScore> finalScore() const;
-    // Enters the player's name at the row earned and writes the lists; false when the file
-    // could not be written (the lists in play still hold the new row).
+    // Enters the player's name at the row earned into the lists on disk, merged with what
+    // another copy of the game may have written meanwhile; false when the file could not be
+    // written (the lists in play still hold the new row).
     bool enterFinalScore(const FinalScore& score, const std::string& name);
 
     // The sound setting of the Sound menu, and the wave player every sound goes through.
@@ -119,17 +120,14 @@ class GameSession : public QObject {
   private:
     class Flight;
 
-    // A damaged high score file is kept beside the list before the list first replaces it.
-    bool keepDamagedHighScoresOnce(const std::string& path);
-
     GameFolders folders_;
     QString dataFolder_;
     RandomSource& rng_;
     Catalogue catalogue_;
     GameState state_;
     HighScores highScores_;
-    bool highScoresDamaged_ = false; // until the damaged file is kept beside the list
-    int flightDestination_ = 0;      // the galaxy shown as the location while a flight lands
+    QStringList startupNotices_;
+    int flightDestination_ = 0; // the galaxy shown as the location while a flight lands
     bool soundOn_ = true;
     SoundPlayer* sound_;
 };

@@ -335,26 +335,22 @@ StartupForm& Main::startupForm() {
 }
 
 void Main::showStartupForm() {
-    tellOfDamagedHighScores();
+    tellOfFileProblems();
     startupForm().show();
 }
 
 void Main::startWithGameFile(const QString& path) {
-    tellOfDamagedHighScores();
+    tellOfFileProblems();
     if (!loadGameFile(path)) startupForm().show();
 }
 
-// A damaged high score file: the player hears of it once, before the greeting, and the file
-// is kept beside the list before the list first replaces it.
-void Main::tellOfDamagedHighScores() {
-    if (!session_->highScoresDamaged() || damageTold_) return;
-    damageTold_ = true;
-    const QString path =
-        QDir::toNativeSeparators(QFile::decodeName(session_->folders().highScoresToRead().c_str()));
-    showMessage(this, QStringLiteral("The high score file %1 is damaged. The scores that could be "
-                                     "read are kept; the damaged file will be kept as %1%2 when "
-                                     "the list is next saved.")
-                          .arg(path, QLatin1String(kDamagedCopySuffix)));
+// A folder or a high score file the game cannot use as it should: the player hears of each
+// once, before the greeting.
+void Main::tellOfFileProblems() {
+    if (fileProblemsTold_) return;
+    fileProblemsTold_ = true;
+    for (const QString& notice : session_->startupNotices())
+        showMessage(this, notice);
 }
 
 void Main::showInstructions() {

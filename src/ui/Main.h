@@ -46,7 +46,7 @@ class Main : public QMainWindow {
 
     // The program's start with a saved game given on the command line: the game is put in
     // play without the greeting; a file that cannot be loaded gets the game's load message
-    // and then the greeting. A damaged high score file is reported first, once.
+    // and then the greeting. A folder or high score file the game cannot use is told first.
     void startWithGameFile(const QString& path);
 
     // File › New Game: asks the game length and starts a new game at once.
@@ -70,7 +70,7 @@ class Main : public QMainWindow {
     void bindCommands();
     void updateCommands();
     void endOfGame();
-    void tellOfDamagedHighScores();
+    void tellOfFileProblems();
     void showHighScores();
     void saveGame();
     // Asks for a saved game and loads it; true when a game was loaded.
@@ -90,7 +90,7 @@ class Main : public QMainWindow {
     MapView* map_ = nullptr;
     RoutePanel* route_ = nullptr;
     StatusPanel* status_ = nullptr;
-    bool damageTold_ = false;
+    bool fileProblemsTold_ = false;
     bool sized_ = false; // the first showing has fitted the window to its screen
     std::vector<GameCommand> gameCommands_;
 

@@ -5,7 +5,6 @@
 #include "ui/media_files.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -53,10 +52,9 @@ bool SoundPlayer::playing() const {
 
 void SoundPlayer::play(const QString& fileName) {
     const QString path = QDir(folder_).filePath(fileName);
-    if (!QFileInfo(path).isFile()) {
-        reportMissingFile(path);
-        return;
-    }
+    // Checked by the guarded reader first: the audio system would read a pipe or a device
+    // planted in the game's folder as readily as a file.
+    if (!soundFileUsable(path)) return;
     if (!effect_) {
         static const bool quiet = [] {
             handlerBefore = qInstallMessageHandler(quietAudio);

@@ -10,7 +10,8 @@ namespace zt {
 
 // The game's wave player (`soundControl`). The audio device is opened at the first sound,
 // not when the game starts; a missing or unplayable file, or a machine without sound,
-// stays silent (a missing file is named once on standard error).
+// stays silent (a missing file, or one that is not a regular file of a sane size, is named
+// once on standard error).
 class SoundPlayer : public QObject {
     Q_OBJECT
   public:

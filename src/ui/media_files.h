@@ -2,18 +2,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 namespace zt {
 
-// The game's pictures and sounds are read from its folder when a window first needs them. A
-// file that is missing or cannot be read leaves the game playable without it, and is named
-// once on standard error, so that a player or a packager can see what is missing.
+// The game's pictures and sounds are read from its folder when a window first needs them,
+// through the guarded reader (regular files of a sane size only). A file that is missing or
+// cannot be used leaves the game playable without it, and is named once on standard error
+// with what is wrong, so that a player or a packager can see it.
 
-// The picture at `path`, or an empty picture when it cannot be read.
-QPixmap loadPicture(const QString& path);
+// No window draws a picture larger than this (the start-up picture, twice over for a screen
+// scaled up); a larger one is decoded at this size, keeping its proportions.
+inline constexpr QSize kLargestPictureDrawn(640, 480);
+// A picture of more pixels than this is refused before it is decoded: decoding it would
+// cost hundreds of megabytes for a picture drawn a few hundred pixels wide.
+inline constexpr qint64 kMostPicturePixels = 4096 * 4096;
 
-// Names `path` on standard error as missing, the first time only.
-void reportMissingFile(const QString& path);
+// The picture at `path`, decoded at most at `drawnAtMost`; an empty picture when it cannot
+// be used.
+QPixmap loadPicture(const QString& path, QSize drawnAtMost = kLargestPictureDrawn);
+
+// Whether the sound at `path` may be handed to the audio system: a regular file of a sane
+// size. Named on standard error when not.
+bool soundFileUsable(const QString& path);
+
+// Names `path` and what is wrong with it on standard error, the first time only.
+void reportUnusableFile(const QString& path, const QString& problem);
+
+// One line on standard error about a file the game could not use, whose message box says
+// less (a damaged saved game): `problem` names the file and what is wrong.
+void reportFileProblem(const QString& problem);
 
 } // namespace zt

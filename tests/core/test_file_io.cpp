@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Zenthari Trader developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/file_io.h"
+#include "storage/high_scores.h"
+#include "storage/saved_game.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +80,58 @@ TEST(AtomicWrite, AKilledSaveLeavesTheEarlierFileWholeAndTheNextSaveClearsUp) {
     }
     ASSERT_TRUE(writeFileAtomically(path, earlier));
     EXPECT_EQ(dir.entries(), 4) << "temporary files were left behind";
+}
+
+// In a sticky folder anyone may write (as /tmp), another user plants links to the player's
+// notes: a save or a high score written there must leave them as they were. A link of the
+// player's own, or of the folder's owner, is followed, as the system itself would. The
+// player is an ordinary user; planting another user's link takes root, as CI runs.
+TEST(AtomicWrite, WritesFollowOnlyLinksTheSystemWouldFollow) {
+    if (::geteuid() != 0) GTEST_SKIP() << "planting another user's link needs root";
+    constexpr uid_t kPlayer = 65534, kStranger = 4242, kFolderOwner = 0;
+    const test::TempDir dir;
+    const fs::path shared = dir.path() / "shared", home = dir.path() / "home";
+    fs::create_directory(shared);
+    fs::create_directory(home);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(::chown(home.c_str(), kPlayer, kPlayer), 0);
+    const std::string notes = (home / "notes.txt").string();
+
+    using Write = std::function<bool(const std::string&)>;
+    const Write save = [](const std::string& path) {
+        return saveGameFile(test::startedGame(), path);
+    };
+    const Write highScore = [](const std::string& path) {
+        return enterHighScoreInFile(path, "", 3, "Ace", 5).outcome ==
+               HighScoreEntry::Outcome::written;
+    };
+    // The name planted, whose link it is, the write, and whether the notes are replaced.
+    const std::tuple<const char*, uid_t, Write, bool> rows[] = {
+        {"save.zht", kStranger, save, false},
+        {"Winners.txt", kStranger, highScore, false},
+        {"save.zht", kPlayer, save, true},
+        {"Winners.txt", kFolderOwner, highScore, true},
+    };
+    for (const auto& [name, owner, write, followed] : rows) {
+        fs::remove_all(home);
+        fs::create_directory(home);
+        ASSERT_EQ(::chown(home.c_str(), kPlayer, kPlayer), 0);
+        ASSERT_TRUE(writeFileAtomically(notes, "the player's notes"));
+        ASSERT_EQ(::chown(notes.c_str(), kPlayer, kPlayer), 0);
+        const fs::path link = shared / name;
+        fs::remove(link);
+        fs::create_symlink(notes, link);
+        ASSERT_EQ(::lchown(link.c_str(), owner, owner), 0);
+
+        const std::string answer =
+            test::asOrdinaryUser([&] { return write(link.string()) ? "written" : "refused"; });
+        EXPECT_EQ(answer, followed ? "written" : "refused") << name << " of " << owner;
+        EXPECT_EQ(readWholeFile(notes) == "the player's notes", !followed)
+            << name << " of " << owner;
+        EXPECT_TRUE(fs::is_symlink(link)) << name << " of " << owner;
+        // A refused high score makes no copy of the notes either.
+        EXPECT_EQ(fs::exists(notes + ".damaged"), followed && name == std::string("Winners.txt"));
+    }
 }
 
 } // namespace

@@ -16,6 +16,8 @@ namespace fs = std::filesystem;
 std::string described(const GameFolders& f, const std::string& top) {
     std::string line = std::string(f.installed ? "installed " : "beside ") + f.dataFolder + " " +
                        f.highScoresFile + " " + f.highScoresToRead() + " " + f.savesFolder;
+    if (!f.playerFolderProblem.empty())
+        line += " (" + f.playerFolder + " " + f.playerFolderProblem + ")";
     for (const auto& [from, to] :
          {std::pair<std::string, std::string>{top, "~"}, {"/zenthari-trader", "/zt"}})
         for (std::size_t at; (at = line.find(from)) != std::string::npos;)
@@ -35,8 +37,13 @@ TEST(GameFolders, ThePlayersFilesStayBesideTheProgramOnlyWhileTheGameMayWriteThe
     std::ofstream(d / "xdg/zenthari-trader/Winners.txt") << "the player's own";
     // A folder the game may not write in holds a list anyone may write: the game still needs
     // the folder, for the list is written beside it and moved into place.
-    for (const char* open : {"beside", "beside/Winners.txt", "locked/Winners.txt"})
+    for (const char* open : {"beside", "beside/Winners.txt", "locked/Winners.txt", "xdg",
+                             "xdg/zenthari-trader", "xdg/zenthari-trader/Winners.txt"})
         fs::permissions(d / open, fs::perms::all);
+    // Data folders the player's files cannot go to: a file, a folder nobody may write.
+    std::ofstream(d / "file") << "x";
+    fs::create_symlink(d / "nothing", d / "dangling");
+    fs::create_directories(d / "read-only/zenthari-trader");
     fs::permissions(d / "locked", fs::perms::owner_read | fs::perms::owner_exec |
                                       fs::perms::others_read | fs::perms::others_exec);
 
@@ -50,6 +57,23 @@ TEST(GameFolders, ThePlayersFilesStayBesideTheProgramOnlyWhileTheGameMayWriteThe
         {"/locked",
          {home, D + "/xdg"},
          "beside ~/locked ~/xdg/zt/Winners.txt ~/xdg/zt/Winners.txt ~/xdg/zt/saves"},
+        // An unusable folder is named with what is wrong; the dialogs start at home.
+        {"/locked",
+         {home, D + "/file"},
+         "beside ~/locked ~/file/zt/Winners.txt ~/locked/Winners.txt ~/home (~/file/zt cannot be "
+         "made: ~/file is not a folder)"},
+        {"/locked",
+         {home, D + "/read-only"},
+         "beside ~/locked ~/read-only/zt/Winners.txt ~/locked/Winners.txt ~/home (~/read-only/zt "
+         "cannot be written)"},
+        {"/locked",
+         {home, D + "/file/deeper"},
+         "beside ~/locked ~/file/deeper/zt/Winners.txt ~/locked/Winners.txt ~/home "
+         "(~/file/deeper/zt cannot be made: ~/file is not a folder)"},
+        {"/locked",
+         {"", ""},
+         "beside ~/locked  ~/locked/Winners.txt  ( neither HOME nor "
+         "XDG_DATA_HOME is set)"},
     };
     // Whether the game may write somewhere is the player's right, not root's.
     std::string expected;

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <tuple>
@@ -52,25 +55,113 @@ TEST(HighScoresFile, IsNineLinesOfTwoScrambledQuotedFields) {
     EXPECT_EQ(lines[8], "\"\",\"" + Encrypt::encode("-2147483648") + "\"");
 }
 
-TEST(HighScoresFile, AMissingFileIsEmptyAndADamagedOneIsKeptBesideTheListThatReplacesIt) {
+// A tie does not beat a row: it enters below it. Rows hold 300, 200, 100.
+TEST(FinalScore, ATieEntersBelowTheRowItEquals) {
+    HighScoreList list;
+    list.scores[1] = 300, list.scores[2] = 200, list.scores[3] = 100;
+    const std::pair<std::int32_t, std::optional<int>> rows[] = {
+        {301, 1}, {300, 2}, {201, 2}, {200, 3}, {101, 3}, {100, std::nullopt}};
+    for (const auto& [worth, row] : rows)
+        EXPECT_EQ(highScoreRow(list, worth), row) << worth;
+}
+
+TEST(HighScoresFile, AMissingFileIsEmptyAndAnUnreadableOneIsNotDamaged) {
     const test::TempDir dir;
     const std::string path = dir / kHighScoresFileName;
-    const std::string copy = path + ".damaged";
-    const auto readsNothing = [&path](bool damaged) {
+    const auto reads = [&path](bool damaged, bool unreadable) {
         const HighScoresRead read = readHighScores(path);
-        return read.damaged == damaged && read.scores == HighScores{};
+        return read.damaged == damaged && read.unreadable == unreadable &&
+               read.scores == HighScores{};
     };
-    EXPECT_TRUE(readsNothing(false)) << "a missing file";
-
+    EXPECT_TRUE(reads(false, false)) << "a missing file";
     ASSERT_TRUE(writeFileAtomically(path, "the damaged list"));
-    ASSERT_TRUE(writeFileAtomically(copy, "a list damaged earlier"));
-    EXPECT_TRUE(keepDamagedHighScores(path));
-    ASSERT_TRUE(writeHighScores(path, sampleScores()));
-    EXPECT_EQ(readWholeFile(copy), "the damaged list");
-    EXPECT_EQ(readHighScores(path).scores, sampleScores());
+    EXPECT_TRUE(reads(true, false)) << "a damaged file";
     // A file of a few MiB is refused without being read: even its whole rows are not kept.
     std::filesystem::resize_file(path, 3 * 1024 * 1024);
-    EXPECT_TRUE(readsNothing(true)) << "a huge file";
+    EXPECT_TRUE(reads(true, false)) << "a huge file";
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    EXPECT_TRUE(reads(false, true)) << "a folder";
+    std::filesystem::remove(path);
+    ASSERT_TRUE(writeHighScores(path, sampleScores()));
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    EXPECT_EQ(test::asOrdinaryUser([&] {
+                  const HighScoresRead read = readHighScores(path);
+                  return read.unreadable ? read.problem : "read";
+              }),
+              "cannot be read (Permission denied)");
+}
+
+// Each damaged list met when a score is entered is kept once, as a copy of its bytes under
+// a name of its own, and never replaced; an unreadable list is left alone.
+TEST(HighScoresFile, ADamagedListIsKeptOnceAsItsBytesBeforeTheScoreIsMergedIn) {
+    const test::TempDir dir;
+    const std::string path = dir / kHighScoresFileName, shipped = dir / "shipped.txt";
+    ASSERT_TRUE(writeHighScores(shipped, sampleScores()));
+    const auto enter = [&](std::int32_t score) {
+        return enterHighScoreInFile(path, shipped, 3, "Ace", score);
+    };
+    using Outcome = HighScoreEntry::Outcome;
+    // The first score goes into the shipped lists, written as the player's own.
+    EXPECT_EQ(enter(7).outcome, Outcome::written);
+    EXPECT_EQ(readHighScores(path).scores[3].scores[1], 7);
+    EXPECT_EQ(readHighScores(path).scores[1], sampleScores()[1]);
+
+    const std::string damaged[] = {"the first damaged list", "a second damaged list"};
+    for (const std::string& content : damaged) {
+        ASSERT_TRUE(writeFileAtomically(path, content));
+        const HighScoreEntry entry = enter(9);
+        EXPECT_EQ(entry.outcome, Outcome::written);
+        EXPECT_EQ(enter(8).outcome, Outcome::written) << "the list is whole again";
+        EXPECT_EQ(readHighScores(path).scores[3].scores[2], 8);
+        EXPECT_EQ(readWholeFile(entry.damagedCopy), content);
+    }
+    EXPECT_EQ(readWholeFile(path + ".damaged"), damaged[0]);
+    EXPECT_EQ(readWholeFile(path + ".damaged.2"), damaged[1]);
+    EXPECT_EQ(dir.entries(), 5) << "the lists, the lock and two copies";
+
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    EXPECT_EQ(test::asOrdinaryUser([&] {
+                  return enter(1000).outcome == Outcome::unreadable ? "left alone" : "touched";
+              }),
+              "left alone");
+}
+
+// Two copies of the game end their games at the same moment, round after round: both scores
+// are kept in their rows, whichever copy writes first.
+TEST(HighScoresFile, TwoCopiesEndingAtOnceBothKeepTheirScores) {
+    const test::TempDir dir;
+    const std::string path = dir / kHighScoresFileName;
+    const std::pair<const char*, std::int32_t> copies[] = {{"First", 900000}, {"Second", 800000}};
+    for (int round = 0; round < 40; ++round) {
+        std::filesystem::remove(path);
+        int start[2];
+        ASSERT_EQ(::pipe(start), 0);
+        std::vector<pid_t> running;
+        for (const auto& [name, score] : copies) {
+            const pid_t copy = ::fork();
+            ASSERT_GE(copy, 0);
+            if (copy == 0) {
+                char go = 0;
+                ::close(start[1]);
+                const bool started = ::read(start[0], &go, 1) == 1;
+                const HighScoreEntry entry = enterHighScoreInFile(path, "", 3, name, score);
+                ::_exit(started && entry.outcome == HighScoreEntry::Outcome::written ? 0 : 1);
+            }
+            running.push_back(copy);
+        }
+        ::close(start[0]);
+        EXPECT_EQ(::write(start[1], "go", 2), 2); // both at once
+        ::close(start[1]);
+        for (const pid_t copy : running) {
+            int status = -1;
+            ::waitpid(copy, &status, 0);
+            EXPECT_EQ(status, 0) << "round " << round;
+        }
+        const HighScoreList list = readHighScores(path).scores[3];
+        ASSERT_EQ(list.names[1] + " " + list.names[2], "First Second") << "round " << round;
+        ASSERT_EQ(list.scores[2], 800000);
+    }
 }
 
 } // namespace

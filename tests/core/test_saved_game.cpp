@@ -105,6 +105,9 @@ TEST(SavedGameFile, ADamagedFileIsRefusedWithItsReasonAndLeavesTheGameAsItWas) {
         {playedGameWith(galaxyLine(6, kColumnOffset), "1"),
          "galaxy 6 is not where the map draws it"},
         {playedGameWith(kTimeLine, "\"soon\""), "the Earth time \"soon\" is no year"},
+        // A long bad value is quoted by its start only.
+        {playedGameWith(kTimeLine, "\"" + std::string(5000, '9') + "x\""),
+         "the Earth time \"" + std::string(40, '9') + "...\" is no year"},
     };
     GameState before = test::startedGame();
     before.selectedCell = 9;
@@ -112,16 +115,16 @@ TEST(SavedGameFile, ADamagedFileIsRefusedWithItsReasonAndLeavesTheGameAsItWas) {
         GameState state = before;
         const LoadOutcome outcome = loadGameFile(state, shippedCatalogue(), path);
         EXPECT_FALSE(outcome.loaded) << problem;
-        EXPECT_EQ(outcome.problem, problem);
+        EXPECT_EQ(outcome.problem, problem.starts_with("/") ? problem : path + ": " + problem);
         EXPECT_EQ(state, before) << problem;
     };
     for (const auto& [content, problem] : damages) {
         ASSERT_TRUE(writeFileAtomically(file, content));
         expectRefused(file, problem);
     }
-    expectRefused(dir / "missing.zht", dir / "missing.zht is not a file that can be read");
+    expectRefused(dir / "missing.zht", dir / "missing.zht is missing");
     std::filesystem::resize_file(file, 64 * 1024 * 1024); // refused without reading it all
-    expectRefused(file, file + " is far too large for a saved game");
+    expectRefused(file, file + " is larger than 1 MiB");
 }
 
 } // namespace

@@ -42,6 +42,8 @@ TEST(Services, EachLimitIsRefusedWithItsOwnReason) {
         {"borrow cash up to 32 bits", flying(kTop - 3647, 0), borrowing("3647"), None},
         {"repay more than the debt", flying(5000, 3000), repaying("3001"), AboveDebt},
         {"repay more than the cash", flying(2999, 3000), repaying("3000"), AboveCash},
+        {"repay exactly the cash", flying(3000, 5000), repaying("3000"), None},
+        {"repay exactly the debt", flying(5000, 3000), repaying("3000"), None},
         // A Planet Hopper holds 100 units of fuel, at $10 each.
         {"fuel up to the maximum", flying(95, 0, 1, 50, 50), buying(kFuelShop, "9"), None},
         {"fuel past the maximum", flying(95, 0, 1, 50, 50), buying(kFuelShop, "10"), AboveLimit},

@@ -3,11 +3,13 @@
 // The end of a game: the end window, the high score lists and "Winners.txt".
 #include "storage/file_io.h"
 #include "ui/endForm.h"
+#include "ui/file_notices.h"
 #include "ui/look.h"
 #include "ui/support/command_windows.h"
 
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace zt;
@@ -38,6 +40,7 @@ class EndOfGameTest : public QObject {
     void aListThatCannotBeSavedIsToldAndEachCloseBoxCountsAsTheDefault();
     void theNameBoxKeepsTheLastNameAndTheTitleCyclesColours();
     void aDamagedListIsToldOnceAndKeptBeforeItsFirstRewrite();
+    void eachStartupNoticeSaysWhatTheGameDoesInstead();
 };
 
 void EndOfGameTest::aNewHighScoreIsWrittenShownAndANewGameFollows() {
@@ -74,6 +77,10 @@ void EndOfGameTest::aListThatCannotBeSavedIsToldAndEachCloseBoxCountsAsTheDefaul
     QDir(game.folder.path()).remove("Winners.txt");
     QDir(game.folder.path()).mkdir("Winners.txt");
     Main m(game.folder.folders(), game.rng);
+    QCOMPARE(m.session().startupNotices(),
+             QStringList{QStringLiteral("The high score file %1 is not a regular file. It is left "
+                                        "alone: high scores made now are shown but not kept.")
+                             .arg(QDir::toNativeSeparators(game.folder.filePath("Winners.txt")))});
     lastFlightReady(m, 20); // just the toll
     QString name;
     whenModalShown([&](QWidget* end) {
@@ -90,6 +97,7 @@ void EndOfGameTest::aListThatCannotBeSavedIsToldAndEachCloseBoxCountsAsTheDefaul
     QVERIFY(game.recorder.messages.first().startsWith("The high score list could not be saved"));
     QCOMPARE(labelText(&m, "earthTimeLabel"), QStringLiteral("2300.00"));
     QCOMPARE(m.session().state().endYear, 2400); // the option shown when the window was closed
+    QVERIFY(QFileInfo(game.folder.filePath("Winners.txt")).isDir()); // left alone
 }
 
 void EndOfGameTest::theNameBoxKeepsTheLastNameAndTheTitleCyclesColours() {
@@ -138,6 +146,34 @@ void EndOfGameTest::aDamagedListIsToldOnceAndKeptBeforeItsFirstRewrite() {
     }
     QVERIFY(!readHighScores(path).damaged);
     QCOMPARE(game.recorder.messages.size(), 1);
+}
+
+void EndOfGameTest::eachStartupNoticeSaysWhatTheGameDoesInstead() {
+    TestGame game;
+    const std::string path = game.folder.filePath("Winners.txt").toStdString();
+    QVERIFY(writeFileAtomically(path + ".damaged", "kept earlier"));
+    GameFolders unusable = game.folder.folders();
+    unusable.playerFolder = "/home/ace/data/zenthari-trader";
+    unusable.playerFolderProblem = "is not a folder";
+    const QString instead = QStringLiteral(" High scores made now are shown but not kept, and the "
+                                           "save and open dialogs start in your home folder.");
+    HighScoresRead damaged;
+    damaged.damaged = true;
+    QCOMPARE(startupNotices(unusable, damaged, path),
+             (QStringList{"Your files cannot be kept in /home/ace/data/zenthari-trader: it is not "
+                          "a folder." +
+                              instead,
+                          // A copy kept earlier is not replaced: the next one is numbered.
+                          QStringLiteral("The high score file %1 is damaged. The scores that "
+                                         "could be read are kept; the damaged file will be kept "
+                                         "as %1.damaged.2 when the list is next saved.")
+                              .arg(QString::fromStdString(path))}));
+    unusable.playerFolder.clear();
+    unusable.playerFolderProblem = "neither HOME nor XDG_DATA_HOME is set";
+    QCOMPARE(startupNotices(unusable, HighScoresRead{}, path),
+             QStringList{"There is no folder for your files: neither HOME nor XDG_DATA_HOME is "
+                         "set." +
+                         instead});
 }
 
 QTEST_MAIN(EndOfGameTest)
