@@ -28,7 +28,7 @@ TradeOutcome dealt(std::int64_t units, std::int64_t dollars, std::int64_t maximu
 }
 
 // A good's name, or nothing for an empty slot.
-std::string_view nameOf(const Market& market, int good) {
+std::string_view nameOf(const MarketView& market, int good) {
     return market.names.contains(good) ? std::string_view(market.names[good]) : std::string_view();
 }
 
@@ -50,8 +50,11 @@ OneBasedView<const std::int16_t> demandedGoods(const Galaxy& galaxy, MarketKind 
     return galaxy.blackDemands;
 }
 
-Market marketHere(GameState& state, const Catalogue& catalogue, MarketKind kind) {
-    Galaxy& g = state.galaxies[state.currentGalaxy];
+namespace {
+
+template <class State>
+BasicMarket<State> marketOf(State& state, const Catalogue& catalogue, MarketKind kind) {
+    auto& g = state.galaxies[state.currentGalaxy];
     if (kind == MarketKind::tradingPost)
         return {kind,
                 state,
@@ -79,7 +82,17 @@ Market marketHere(GameState& state, const Catalogue& catalogue, MarketKind kind)
             state.blackCargo};
 }
 
-std::int64_t purchaseMaximum(const Market& market, int slot) {
+} // namespace
+
+Market marketHere(GameState& state, const Catalogue& catalogue, MarketKind kind) {
+    return marketOf(state, catalogue, kind);
+}
+
+MarketView marketHere(const GameState& state, const Catalogue& catalogue, MarketKind kind) {
+    return marketOf(state, catalogue, kind);
+}
+
+std::int64_t purchaseMaximum(const MarketView& market, int slot) {
     std::int64_t most = market.supplyQuantity[slot];
     // Prices are drawn from 1 up; a price of nothing would not limit the purchase.
     const std::int64_t price = market.supplyPrice[slot];
@@ -114,7 +127,7 @@ TradeOutcome buy(const Market& market, int slot, std::int64_t units) {
     return dealt(units, cost, purchaseMaximum(market, slot));
 }
 
-std::int64_t saleMaximum(const Market& market, int good) {
+std::int64_t saleMaximum(const MarketView& market, int good) {
     return std::min(market.cargo[good].quantity, market.demandQuantity[good]);
 }
 
@@ -159,7 +172,7 @@ std::string tradeRow(std::string_view name, std::string_view price, std::string_
     return row;
 }
 
-std::vector<std::string> forSaleRows(const Market& market) {
+std::vector<std::string> forSaleRows(const MarketView& market) {
     std::vector<std::string> rows;
     for (int slot = 1; slot <= market.supplies.size(); ++slot)
         rows.push_back(tradeRow(nameOf(market, market.supplies[slot]), market.supplyPrice[slot],
@@ -167,7 +180,7 @@ std::vector<std::string> forSaleRows(const Market& market) {
     return rows;
 }
 
-std::vector<std::string> wantedRows(const Market& market) {
+std::vector<std::string> wantedRows(const MarketView& market) {
     std::vector<std::string> rows;
     for (int slot = 1; slot <= market.demands.size(); ++slot) {
         const int good = market.demands[slot];
@@ -178,7 +191,7 @@ std::vector<std::string> wantedRows(const Market& market) {
     return rows;
 }
 
-std::vector<InventoryRow> inventoryRows(const Market& market) {
+std::vector<InventoryRow> inventoryRows(const MarketView& market) {
     std::vector<InventoryRow> rows;
     for (int good = 1; good <= market.cargo.size(); ++good) {
         const CargoItem& item = market.cargo[good];

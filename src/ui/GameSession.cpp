@@ -4,8 +4,8 @@
 
 #include "core/new_game.h"
 #include "market/market.h"
+#include "services/scrapping.h"
 #include "storage/saved_game.h"
-#include "travel/flight.h"
 #include "travel/route.h"
 #include "ui/SoundPlayer.h"
 
@@ -15,31 +15,6 @@
 #include <filesystem>
 
 namespace zt {
-
-// What the flight asks for, passed on as the session's signals in the flight's order.
-class GameSession::Flight final : public FlightHost {
-  public:
-    explicit Flight(GameSession& session) : s_(session) {}
-
-    void endOfGame() override { emit s_.gameOver(); }
-    void playEngineSound() override { s_.playSound(QStringLiteral("jet.wav")); }
-    void startMapFlash() override { emit s_.mapFlashStarted(); }
-    void announceTrendsShift() override { emit s_.trendsShifted(); }
-    void showDeparture(int from, int to) override {
-        s_.flightDestination_ = to;
-        emit s_.departed(from, to);
-    }
-    void showArrival(int to) override {
-        emit s_.statusChanged();
-        emit s_.arrived(to);
-    }
-    void naturalHazardAlert() override { emit s_.naturalHazardMet(); }
-    void spacePiratesAlert() override { emit s_.spacePiratesMet(); }
-    void irsAlert() override { emit s_.irsMet(); }
-
-  private:
-    GameSession& s_;
-};
 
 GameSession::GameSession(const GameFolders& folders, RandomSource& rng, QObject* parent)
     : QObject(parent), folders_(folders),
@@ -53,12 +28,12 @@ GameSession::GameSession(const GameFolders& folders, RandomSource& rng, QObject*
 }
 
 int GameSession::shownGalaxy() const {
-    return flightDestination_ != 0 ? flightDestination_ : state_.currentGalaxy;
+    return flight_ ? flight_->to : state_.currentGalaxy;
 }
 
 void GameSession::resetForNewGame() {
     // The status keeps what it shows until the game is laid out.
-    flightDestination_ = 0;
+    flight_.reset();
     zt::resetForNewGame(state_);
 }
 
@@ -80,21 +55,120 @@ void GameSession::holdingsChanged() {
     pickDestination(state_.selectedCell);
 }
 
-void GameSession::eventDecided() {
-    emit statusChanged();
+void GameSession::fly() {
+    if (flight_) return; // one flight at a time
+    const Departure departure = depart(state_, catalogue_, rng_);
+    if (departure.outcome == FlightOutcome::GameEnded) emit gameOver();
+    if (departure.outcome != FlightOutcome::Departed) {
+        emit flightOver();
+        return;
+    }
+    // The rules have flown up to the first event; the windows follow in the flight's order.
+    flight_ = departure.stage;
+    const FlightStage& stage = departure.stage;
+    playSound(QStringLiteral("jet.wav"));
+    emit mapFlashStarted();
+    if (departure.trendsShifted) emit trendsShifted(); // the lists change after the message
+    emit departed(stage.from, stage.to);
+    emit statusChanged(); // fuel, time, toll and interest paid
+    emit arrived(stage.to);
+    resumeFlight();
 }
 
-void GameSession::fly() {
-    Flight flight(*this);
-    zt::fly(state_, catalogue_, rng_, flight);
-    flightDestination_ = 0;
-    emit flightOver();
+void GameSession::resumeFlight() {
+    if (!flight_) return;
+    switch (flight_->step) {
+    case FlightStage::Step::Hazard:
+        emit naturalHazardMet();
+        return;
+    case FlightStage::Step::Pirates:
+        emit spacePiratesMet();
+        return;
+    case FlightStage::Step::Irs:
+        emit irsMet();
+        return;
+    case FlightStage::Step::Arrival:
+        land(state_, *flight_);
+        flight_.reset();
+        emit flightOver();
+        return;
+    }
+}
+
+EventOutcome GameSession::answerHazard(HazardChoice choice) {
+    if (!flight_ || flight_->step != FlightStage::Step::Hazard) return {};
+    EventOutcome outcome = zt::answerHazard(state_, catalogue_, *flight_, choice, rng_);
+    emit statusChanged();
+    return outcome;
+}
+
+EventOutcome GameSession::answerPirates(PiratesChoice choice) {
+    if (!flight_ || flight_->step != FlightStage::Step::Pirates) return {};
+    EventOutcome outcome = zt::answerPirates(state_, catalogue_, *flight_, choice, rng_);
+    emit statusChanged();
+    return outcome;
+}
+
+EventOutcome GameSession::answerIrs(IrsChoice choice) {
+    if (!flight_ || flight_->step != FlightStage::Step::Irs) return {};
+    EventOutcome outcome = zt::answerIrs(state_, catalogue_, *flight_, choice, rng_);
+    emit statusChanged();
+    return outcome;
+}
+
+TradeOutcome GameSession::buy(MarketKind kind, int slot, std::int64_t units) {
+    const TradeOutcome outcome = zt::buy(marketHere(state_, catalogue_, kind), slot, units);
+    if (outcome.done()) holdingsChanged();
+    return outcome;
+}
+
+TradeOutcome GameSession::sell(MarketKind kind, int good, std::int64_t units) {
+    const TradeOutcome outcome = zt::sell(marketHere(state_, catalogue_, kind), good, units);
+    if (outcome.done()) holdingsChanged();
+    return outcome;
+}
+
+TradeOutcome GameSession::scrap(int good) {
+    const TradeOutcome outcome = scrapCargo(state_, good);
+    if (outcome.done()) holdingsChanged();
+    return outcome;
+}
+
+BankAnswer GameSession::borrow(std::string_view typed) {
+    const BankAnswer answer = zt::borrow(state_, typed);
+    if (answer.done()) holdingsChanged();
+    return answer;
+}
+
+BankAnswer GameSession::repay(std::string_view typed) {
+    const BankAnswer answer = zt::repay(state_, typed);
+    if (answer.done()) holdingsChanged();
+    return answer;
+}
+
+ShopAnswer GameSession::buyUnits(const Shop& shop, std::string_view typed) {
+    const ShopAnswer answer = zt::buyUnits(state_, catalogue_, shop, typed);
+    if (answer.done()) holdingsChanged();
+    return answer;
+}
+
+ShipAnswer GameSession::buyShip(int ship) {
+    const ShipAnswer answer = zt::buyShip(state_, catalogue_, ship);
+    if (answer.done()) holdingsChanged();
+    return answer;
+}
+
+void GameSession::replaceState(const GameState& state) {
+    state_ = state;
+    flight_.reset();
+    emit layoutChanged();
+    holdingsChanged();
 }
 
 bool GameSession::loadGame(const std::string& path) {
     // The file is read and checked whole before it replaces the game in play.
     if (!loadGameFile(state_, catalogue_, path).loaded) return false;
-    flightDestination_ = 0;
+    flight_.reset();
     emit layoutChanged();
     emit gameLoaded();
     emit statusChanged();

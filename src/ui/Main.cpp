@@ -82,12 +82,19 @@ Main::Main(const GameFolders& folders, RandomSource& rng, QWidget* parent)
     connect(&s, &GameSession::statusChanged, this, &Main::updateCommands);
     connect(&s, &GameSession::trendsShifted, this,
             [this] { showMessage(this, QString::fromLatin1(kTrendsShift)); });
+    // Each event window, once answered and closed, lets the flight go on.
+    const auto eventWindow = [this]<class Form>(Form*& form) -> Form& {
+        if (!form) {
+            form = new Form(*session_, this);
+            connect(form, &QDialog::finished, session_, &GameSession::resumeFlight);
+        }
+        return *form;
+    };
     connect(&s, &GameSession::naturalHazardMet, this,
-            [this] { eventWindow<NaturalHazardForm>(*session_, *this).alert(); });
+            [this, eventWindow] { eventWindow(naturalHazardForm_).alert(); });
     connect(&s, &GameSession::spacePiratesMet, this,
-            [this] { eventWindow<SpacePiratesForm>(*session_, *this).alert(); });
-    connect(&s, &GameSession::irsMet, this,
-            [this] { eventWindow<IrsForm>(*session_, *this).alert(); });
+            [this, eventWindow] { eventWindow(spacePiratesForm_).alert(); });
+    connect(&s, &GameSession::irsMet, this, [this, eventWindow] { eventWindow(irsForm_).alert(); });
     connect(&s, &GameSession::gameOver, this, &Main::endOfGame);
 }
 

@@ -19,6 +19,9 @@ class EndForm;
 class GameSession;
 class HighScoresForm;
 class InstructionsForm;
+class IrsForm;
+class NaturalHazardForm;
+class SpacePiratesForm;
 class MapView;
 class RoutePanel;
 class StartNewGameForm;
@@ -93,6 +96,9 @@ class Main : public QMainWindow {
     StartupForm* startupForm_ = nullptr;
     InstructionsForm* instructionsForm_ = nullptr;
     AboutForm* aboutForm_ = nullptr;
+    NaturalHazardForm* naturalHazardForm_ = nullptr;
+    SpacePiratesForm* spacePiratesForm_ = nullptr;
+    IrsForm* irsForm_ = nullptr;
 };
 
 } // namespace zt

@@ -90,19 +90,14 @@ void BankForm::showFigures() {
     maxLabel_->setText(moneyText(maxLoan(state.debt)));
 }
 
-void BankForm::showChange() {
-    showFigures();
-    session_.holdingsChanged();
-}
-
 void BankForm::borrowButton_Click() {
-    if (!borrow(session_.state(), loanAmountBox_->text().toStdString()).done()) return beep();
-    showChange();
+    if (!session_.borrow(loanAmountBox_->text().toStdString()).done()) return beep();
+    showFigures();
 }
 
 void BankForm::repayButton_Click() {
-    if (!repay(session_.state(), repayAmountBox_->text().toStdString()).done()) return beep();
-    showChange();
+    if (!session_.repay(repayAmountBox_->text().toStdString()).done()) return beep();
+    showFigures();
 }
 
 } // namespace zt

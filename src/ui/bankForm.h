@@ -25,8 +25,6 @@ class BankForm : public QDialog {
   private:
     void borrowButton_Click();
     void repayButton_Click();
-    // Rewrites the bank's figures; the session redraws the status and the route.
-    void showChange();
     void showFigures();
 
     GameSession& session_;

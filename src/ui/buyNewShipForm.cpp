@@ -142,10 +142,8 @@ void BuyNewShipForm::shipList_Click(int row) {
 }
 
 void BuyNewShipForm::buyShipButton_Click() {
-    if (!buyShip(session_.state(), session_.catalogue(), shipList_->currentRow() + 1).done())
-        return;
+    if (!session_.buyShip(shipList_->currentRow() + 1).done()) return;
     showCurrentShip();
-    session_.holdingsChanged();
 }
 
 } // namespace zt

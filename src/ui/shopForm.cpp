@@ -97,10 +97,8 @@ void ShopForm::showLevel() {
 }
 
 void ShopForm::buyButton_Click() {
-    const ShopAnswer answer =
-        buyUnits(session_.state(), session_.catalogue(), shop_, number_->text().toStdString());
+    const ShopAnswer answer = session_.buyUnits(shop_, number_->text().toStdString());
     if (!answer.done()) return beep();
-    session_.holdingsChanged();
     showLevel();
     maxLabel_->setText(QString::number(answer.maximum));
 }

@@ -125,7 +125,7 @@ TradeForm::TradeForm(GameSession& session, QWidget* parent, MarketKind kind)
     layout->setContentsMargins(sides);
 }
 
-Market TradeForm::market() const {
+MarketView TradeForm::market() const {
     return marketHere(session_.state(), session_.catalogue(), kind_);
 }
 
@@ -175,7 +175,6 @@ void TradeForm::yourInventoryList_DblClick(QListWidgetItem* item) {
         showMessage(this, QStringLiteral("Sorry, there is no demand for that item here."));
     } else if (scrapForm().offer(good)) {
         fillInventory(0, true);
-        session_.holdingsChanged();
     }
 }
 
@@ -183,13 +182,11 @@ void TradeForm::afterPurchase() {
     fillForSale();
     goodsForSaleList_->setCurrentRow(purchaseForm_->index() - 1);
     fillInventory(0, false);
-    session_.holdingsChanged();
 }
 
 void TradeForm::afterSale() {
     fillWanted();
     fillInventory(sellForm_->index(), true);
-    session_.holdingsChanged();
 }
 
 PurchaseForm& TradeForm::purchaseForm() {

@@ -32,7 +32,7 @@ class TradeForm : public QDialog {
 
   private:
     void openMarket();
-    Market market() const;
+    MarketView market() const;
     void fillForSale();
     void fillWanted();
     // Rebuilds the inventory; selects the row of `good` when it is listed, otherwise the

@@ -19,14 +19,15 @@ namespace {
 constexpr int kHere = 3; // the galaxy a new game starts at
 
 // A started game whose galaxy has the known market, $1,000 in cash and `cargo` aboard.
-struct Shop : StartedGame {
-    GameState& state;
-    explicit Shop(std::initializer_list<std::pair<int, CargoItem>> cargo = {})
+struct Trader : StartedGame {
+    const GameState& state;
+    explicit Trader(std::initializer_list<std::pair<int, CargoItem>> cargo = {})
         : StartedGame(1000), state(main.session().state()) {
-        setKnownMarket(state.galaxies[kHere]);
-        for (const auto& [good, item] : cargo)
-            state.cargo[good] = item, state.cargoInHold += static_cast<std::int16_t>(item.quantity);
-        main.session().holdingsChanged();
+        changeState(main, [&](GameState& s) {
+            setKnownMarket(s.galaxies[kHere]);
+            for (const auto& [good, item] : cargo)
+                s.cargo[good] = item, s.cargoInHold += static_cast<std::int16_t>(item.quantity);
+        });
     }
     QString good(int g, bool black = false) const {
         const Catalogue& c = main.session().catalogue();
@@ -67,7 +68,7 @@ class TradingWindowsTest : public QObject {
 };
 
 void TradingWindowsTest::theTradingPostBuysSellsAndScrapsKeepingTheRowAndTheTypedAmount() {
-    Shop m({{2, {30, 150}}, {3, {5, 80}}, {9, {4, 10}}}); // good 9 is bought nowhere here
+    Trader m({{2, {30, 150}}, {3, {5, 80}}, {9, {4, 10}}}); // good 9 is bought nowhere here
     playInWindow(m.main, "tradeButton", [&](QWidget* trade) {
         QCOMPARE(labelText(trade, "tradeFormTitle"), QStringLiteral("Milky Way Trading Post"));
         inDialog(trade, "goodsForSaleList", 1, [&](QWidget* buy) {
@@ -116,10 +117,12 @@ void TradingWindowsTest::theTradingPostBuysSellsAndScrapsKeepingTheRowAndTheType
 }
 
 void TradingWindowsTest::theBlackMarketTradesThroughItsOwnDialogs() {
-    Shop m;
-    m.state.blackCargo[2] = {3, 20};
-    m.state.blackCargo[5] = {2, 50}; // nobody here buys it
-    m.state.cargoInHold = 5;
+    Trader m;
+    changeState(m.main, [](GameState& s) {
+        s.blackCargo[2] = {3, 20};
+        s.blackCargo[5] = {2, 50}; // nobody here buys it
+        s.cargoInHold = 5;
+    });
     playInWindow(m.main, "blackMarketButton", [&](QWidget* black) {
         QCOMPARE(listRows(black, "goodsForSaleList") + listRows(black, "goodsWantedList"),
                  QStringList({m.row(3, 40, 20, true), m.row(4, 700, 5, true),
