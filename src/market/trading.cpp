@@ -32,12 +32,6 @@ std::string_view nameOf(const MarketView& market, int good) {
     return market.names.contains(good) ? std::string_view(market.names[good]) : std::string_view();
 }
 
-void padTo(std::string& row, std::string_view field, int width) {
-    row += field;
-    const auto size = static_cast<int>(field.size());
-    row.append(size < width ? static_cast<std::size_t>(width - size) : 1, ' ');
-}
-
 } // namespace
 
 OneBasedView<const std::int16_t> suppliedGoods(const Galaxy& galaxy, MarketKind kind) {
@@ -160,43 +154,37 @@ std::int32_t mergedPricePaid(std::int32_t paid, std::int32_t held, std::int32_t 
     return static_cast<std::int32_t>(divideHalfEven(total, units));
 }
 
-std::string tradeRow(std::string_view name, std::int64_t price, std::int64_t quantity) {
-    return tradeRow(name, std::to_string(price), std::to_string(quantity));
-}
-
-std::string tradeRow(std::string_view name, std::string_view price, std::string_view quantity) {
-    std::string row;
-    padTo(row, name, kNameColumn);
-    padTo(row, price, kPriceColumn);
-    padTo(row, quantity, kQuantityColumn);
-    return row;
-}
-
-std::vector<std::string> forSaleRows(const MarketView& market) {
-    std::vector<std::string> rows;
-    for (int slot = 1; slot <= market.supplies.size(); ++slot)
-        rows.push_back(tradeRow(nameOf(market, market.supplies[slot]), market.supplyPrice[slot],
-                                market.supplyQuantity[slot]));
-    return rows;
-}
-
-std::vector<std::string> wantedRows(const MarketView& market) {
-    std::vector<std::string> rows;
-    for (int slot = 1; slot <= market.demands.size(); ++slot) {
-        const int good = market.demands[slot];
-        const bool known = market.demandQuantity.contains(good);
-        rows.push_back(tradeRow(nameOf(market, good), known ? market.demandPrice[good] : 0,
-                                known ? market.demandQuantity[good] : 0));
+std::vector<TradeRow> forSaleRows(const MarketView& market) {
+    std::vector<TradeRow> rows;
+    for (int slot = 1; slot <= market.supplies.size(); ++slot) {
+        const int good = market.supplies[slot];
+        rows.push_back({market.names.contains(good) ? good : 0, std::string(nameOf(market, good)),
+                        market.supplyPrice[slot], market.supplyQuantity[slot]});
     }
     return rows;
 }
 
-std::vector<InventoryRow> inventoryRows(const MarketView& market) {
-    std::vector<InventoryRow> rows;
+std::vector<TradeRow> wantedRows(const MarketView& market) {
+    std::vector<TradeRow> rows;
+    for (int slot = 1; slot <= market.demands.size(); ++slot) {
+        const int good = market.demands[slot];
+        if (!market.demandQuantity.contains(good)) {
+            rows.push_back({});
+            continue;
+        }
+        rows.push_back({good, std::string(nameOf(market, good)), market.demandPrice[good],
+                        market.demandQuantity[good]});
+    }
+    return rows;
+}
+
+std::vector<TradeRow> inventoryRows(const MarketView& market) {
+    std::vector<TradeRow> rows;
     for (int good = 1; good <= market.cargo.size(); ++good) {
         const CargoItem& item = market.cargo[good];
         if (isCarried(item))
-            rows.push_back({good, tradeRow(nameOf(market, good), item.pricePaid, item.quantity)});
+            rows.push_back(
+                {good, std::string(nameOf(market, good)), item.pricePaid, item.quantity});
     }
     return rows;
 }

@@ -98,31 +98,25 @@ TradeOutcome sell(const Market& market, int good, std::int64_t units);
 std::int32_t mergedPricePaid(std::int32_t paid, std::int32_t held, std::int32_t price,
                              std::int32_t added);
 
-// Column widths of the trading lists' rows (shown in a fixed-pitch font).
-inline constexpr int kNameColumn = 24;
-inline constexpr int kPriceColumn = 13;
-inline constexpr int kQuantityColumn = 14;
-
-// One row of a trading list: name, price and quantity, each padded on the right to its
-// column. A field longer than its column is kept whole and followed by one blank.
-std::string tradeRow(std::string_view name, std::int64_t price, std::int64_t quantity);
-
-// The same for three texts, such as the headings over a list's columns.
-std::string tradeRow(std::string_view name, std::string_view price, std::string_view quantity);
-
-// The for-sale list: one row per supply slot, in slot order, also for an empty offer.
-std::vector<std::string> forSaleRows(const MarketView& market);
-
-// The wanted list: one row per demand slot, in slot order.
-std::vector<std::string> wantedRows(const MarketView& market);
-
-// One row of the inventory list and the good it stands for.
-struct InventoryRow {
+// One row of a trading list: the good it stands for (0 for an empty slot) and its name, its
+// price (in the inventory, the price paid) and its quantity.
+struct TradeRow {
     int good = 0;
-    std::string text;
+    std::string name;
+    std::int64_t price = 0;
+    std::int64_t quantity = 0;
+
+    bool operator==(const TradeRow&) const = default;
 };
 
+// The for-sale list: one row per supply slot, in slot order, also for an empty offer.
+std::vector<TradeRow> forSaleRows(const MarketView& market);
+
+// The wanted list: one row per demand slot, in slot order; a good this market does not know
+// reads as an empty slot.
+std::vector<TradeRow> wantedRows(const MarketView& market);
+
 // The inventory list: one row per carried good, in catalogue order.
-std::vector<InventoryRow> inventoryRows(const MarketView& market);
+std::vector<TradeRow> inventoryRows(const MarketView& market);
 
 } // namespace zt

@@ -22,7 +22,6 @@ namespace zt {
 
 class ClickableLabel;
 class NumberBox;
-class TradeList;
 
 // A text of the rules as the windows show it.
 inline QString qtext(const std::string& text) {
@@ -83,13 +82,6 @@ QRadioButton* optionButton(const char* name, const char* caption, QWidget* paren
 
 // The decorative picture `Image1` of a window, from the Graphics folder beside the program.
 QLabel* decorativePicture(const QString& dataFolder, const char* fileName, QWidget* parent);
-
-// The fixed-pitch font of the trading lists, so that their padded columns line up.
-QFont listFont();
-
-// A trading list in the fixed-pitch font, wide enough for a whole row, showing `rows` rows
-// of the `mostRows` it may hold.
-TradeList* tradeList(const char* name, int rows, int mostRows, QWidget* parent);
 
 // The title of a market's windows: the galaxy's name and " Trading Post" or " Black Market".
 QString marketTitle(const GameState& state, MarketKind kind);

@@ -35,10 +35,16 @@ TradeList* framedList(const char* frameName, const char* headingName, const char
     frame->setObjectName(QString::fromLatin1(frameName));
     frame->setFrameShape(QFrame::StyledPanel);
     // The padding after the last heading takes no room, as in the rows below it.
-    QLabel* heading = captionLabel(
-        headingName, qtext(tradeRow(name, price, quantity)).trimmed().toUtf8().constData(), frame);
-    heading->setFont(listFont());
-    TradeList* list = tradeList(listName, kListRows, mostRows, frame);
+    QLabel* heading =
+        captionLabel(headingName,
+                     TradeList::rowText(QString::fromUtf8(name), QString::fromUtf8(price),
+                                        QString::fromUtf8(quantity))
+                         .trimmed()
+                         .toUtf8()
+                         .constData(),
+                     frame);
+    heading->setFont(TradeList::listFont());
+    auto* list = new TradeList(listName, kListRows, mostRows, frame);
     list->setColumns(
         {QString::fromUtf8(name), QString::fromUtf8(price), QString::fromUtf8(quantity)});
     auto* column = new QVBoxLayout(frame);
@@ -48,12 +54,6 @@ TradeList* framedList(const char* frameName, const char* headingName, const char
     column->addWidget(list);
     lists->addWidget(frame, 1);
     return list;
-}
-
-void fillList(QListWidget* list, const std::vector<std::string>& rows) {
-    list->clear();
-    for (const std::string& row : rows)
-        list->addItem(qtext(row));
 }
 
 } // namespace
@@ -143,20 +143,17 @@ void TradeForm::openMarket() {
 }
 
 void TradeForm::fillForSale() {
-    fillList(goodsForSaleList_, forSaleRows(market()));
+    goodsForSaleList_->setRows(forSaleRows(market()));
 }
 
 void TradeForm::fillWanted() {
-    fillList(goodsWantedList_, wantedRows(market()));
+    goodsWantedList_->setRows(wantedRows(market()));
 }
 
 void TradeForm::fillInventory(int good, bool orFirst) {
-    yourInventoryList_->clear();
-    for (const InventoryRow& row : inventoryRows(market())) {
-        auto* item = new QListWidgetItem(qtext(row.text), yourInventoryList_);
-        item->setData(Qt::UserRole, row.good);
-        if (row.good == good) yourInventoryList_->setCurrentItem(item);
-    }
+    yourInventoryList_->setRows(inventoryRows(market()));
+    for (int row = 0; row < yourInventoryList_->count(); ++row)
+        if (yourInventoryList_->good(row) == good) yourInventoryList_->setCurrentRow(row);
     if (!yourInventoryList_->currentItem() && orFirst && yourInventoryList_->count() > 0)
         yourInventoryList_->setCurrentRow(0);
 }
@@ -168,7 +165,7 @@ void TradeForm::goodsForSaleList_DblClick(QListWidgetItem* item) {
 
 void TradeForm::yourInventoryList_DblClick(QListWidgetItem* item) {
     if (!item) return;
-    const int good = item->data(Qt::UserRole).toInt();
+    const int good = yourInventoryList_->good(yourInventoryList_->row(item));
     if (buysGood(market(), good)) {
         sellForm().openDeal(good);
     } else if (kind_ == MarketKind::blackMarket) {

@@ -6,8 +6,10 @@
 // is redrawn from the game.
 #include "known_market.h"
 #include "market/trading.h"
+#include "ui/TradeList.h"
 #include "ui/support/command_windows.h"
 
+#include <QAccessible>
 #include <QListWidget>
 #include <QTest>
 
@@ -34,7 +36,8 @@ struct Trader : StartedGame {
         return QString::fromStdString(black ? c.blackGoodsNames[g] : c.goodsNames[g]);
     }
     QString row(int g, std::int64_t price, std::int64_t quantity, bool black = false) const {
-        return QString::fromStdString(tradeRow(good(g, black).toStdString(), price, quantity));
+        return TradeList::rowText(good(g, black), QString::number(price),
+                                  QString::number(quantity));
     }
     QString cash() { return labelText(&main, "cashLabel"); }
 };
@@ -65,7 +68,22 @@ class TradingWindowsTest : public QObject {
   private slots:
     void theTradingPostBuysSellsAndScrapsKeepingTheRowAndTheTypedAmount();
     void theBlackMarketTradesThroughItsOwnDialogs();
+    void aRowIsPaddedToItsColumnsAndHeardAsItsFields();
 };
+
+void TradingWindowsTest::aRowIsPaddedToItsColumnsAndHeardAsItsFields() {
+    // A field that fills its column is still kept apart from the next.
+    QCOMPARE(TradeList::rowText("A name of exactly 24 chr", "1234567890123", "1"),
+             QStringLiteral("A name of exactly 24 chr 1234567890123 1             "));
+    // A screen reader hears the fields from the values, whatever blanks a name holds.
+    TradeList list("yourInventoryList", 8, 20, nullptr);
+    list.setColumns({"Your Inventory:", "Bought At:", "Quantity:"});
+    list.setRows({{3, "Moon  Rock 7", 150, 30}, {0, "", 0, 0}});
+    QCOMPARE(QAccessible::queryAccessibleInterface(&list)->child(0)->text(QAccessible::Name),
+             QStringLiteral("Moon  Rock 7, bought at 150, quantity 30"));
+    QCOMPARE(list.spokenRow(1), QStringLiteral(", bought at 0, quantity 0"));
+    QCOMPARE(std::pair(list.good(0), list.good(1)), std::pair(3, 0));
+}
 
 void TradingWindowsTest::theTradingPostBuysSellsAndScrapsKeepingTheRowAndTheTypedAmount() {
     Trader m({{2, {30, 150}}, {3, {5, 80}}, {9, {4, 10}}}); // good 9 is bought nowhere here
