@@ -76,11 +76,10 @@ BankForm::BankForm(GameSession& session, QWidget* parent) : QDialog(parent), ses
             [this] { loanAmountBox_->setText(QString::number(maxLoan(session_.state().debt))); });
 }
 
-void BankForm::open(GameSession& session, QWidget& owner) {
-    BankForm& form = windowOnce<BankForm>(session, owner, "bankForm");
-    form.showFigures();
-    form.loanAmountBox_->focusKeptText();
-    form.exec();
+void BankForm::openBank() {
+    showFigures();
+    loanAmountBox_->focusKeptText();
+    exec();
 }
 
 void BankForm::showFigures() {

@@ -20,7 +20,7 @@ class BankForm : public QDialog {
 
     // The bank command of the main window: shows cash, debt and the largest loan, then waits
     // modally until Done. The window is made once, so its boxes keep their text.
-    static void open(GameSession& session, QWidget& owner);
+    void openBank();
 
   private:
     void borrowButton_Click();

@@ -106,10 +106,9 @@ BuyNewShipForm::BuyNewShipForm(GameSession& session, QWidget* parent)
     connect(buyShipButton_, &QPushButton::clicked, this, &BuyNewShipForm::buyShipButton_Click);
 }
 
-void BuyNewShipForm::open(GameSession& session, QWidget& owner) {
-    BuyNewShipForm& form = windowOnce<BuyNewShipForm>(session, owner, "buyNewShipForm");
-    form.showCurrentShip();
-    form.exec();
+void BuyNewShipForm::openShipyard() {
+    showCurrentShip();
+    exec();
 }
 
 void BuyNewShipForm::showCurrentShip() {

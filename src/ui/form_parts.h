@@ -86,13 +86,4 @@ QLabel* decorativePicture(const QString& dataFolder, const char* fileName, QWidg
 // The title of a market's windows: the galaxy's name and " Trading Post" or " Black Market".
 QString marketTitle(const GameState& state, MarketKind kind);
 
-// The window named `name` among the direct children of `owner`, made on first use over
-// `session` and only shown and hidden afterwards, so its boxes keep what the player typed.
-template <class Form, class Session, class... Args>
-Form& windowOnce(Session& session, QWidget& owner, const char* name, const Args&... args) {
-    auto* form = owner.findChild<Form*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-    if (!form) form = new Form(session, &owner, args...);
-    return *form;
-}
-
 } // namespace zt

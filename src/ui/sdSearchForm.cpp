@@ -68,11 +68,6 @@ SdSearchForm::SdSearchForm(GameSession& session, QWidget* parent)
     grid->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void SdSearchForm::open(GameSession& session, QWidget& owner) {
-    if (session.state().inProgress())
-        windowOnce<SdSearchForm>(session, owner, "sdSearchForm").openSearch();
-}
-
 void SdSearchForm::openSearch() {
     normalGoodsOption_->setChecked(true);
     chooseMarket(MarketKind::tradingPost);

@@ -81,15 +81,13 @@ ShopForm::ShopForm(GameSession& session, QWidget* parent, const ShopWindow& wind
             [this] { number_->setText(maxLabel_->text()); });
 }
 
-void ShopForm::open(GameSession& session, QWidget& owner, const ShopWindow& window) {
-    ShopForm& form = windowOnce<ShopForm>(session, owner, window.name, window);
-    form.showLevel();
-    form.capacityLabel_->setText(
-        groupedText(stockCapacity(session.state(), session.catalogue(), form.shop_)));
-    form.maxLabel_->setText(
-        QString::number(maxUnits(session.state(), session.catalogue(), form.shop_)));
-    form.number_->focusKeptText();
-    form.exec();
+void ShopForm::openShop() {
+    showLevel();
+    capacityLabel_->setText(
+        groupedText(stockCapacity(session_.state(), session_.catalogue(), shop_)));
+    maxLabel_->setText(QString::number(maxUnits(session_.state(), session_.catalogue(), shop_)));
+    number_->focusKeptText();
+    exec();
 }
 
 void ShopForm::showLevel() {

@@ -4,11 +4,9 @@
 
 #include "ui/GameSession.h"
 #include "ui/TradeList.h"
-#include "ui/blackNormalGoodsPrices.h"
 #include "ui/form_parts.h"
 #include "ui/look.h"
 #include "ui/messages.h"
-#include "ui/normalGoodsPricesForm.h"
 #include "ui/purchaseForm.h"
 #include "ui/scrapForm.h"
 #include "ui/sellForm.h"
@@ -93,13 +91,7 @@ TradeForm::TradeForm(GameSession& session, QWidget* parent, MarketKind kind)
                                 this);
     help->setWordWrap(true);
     QPushButton* prices = actionButton("normalPricesButton", "&Normal Goods Prices", this);
-    connect(prices, &QPushButton::clicked, this, [this] {
-        if (kind_ == MarketKind::tradingPost) {
-            NormalGoodsPricesForm::open(session_, *parentWidget());
-        } else {
-            BlackNormalGoodsPrices::open(session_, *parentWidget());
-        }
-    });
+    connect(prices, &QPushButton::clicked, this, &TradeForm::pricesAsked);
     QPushButton* done = doneButton(this);
 
     auto* buttons = new QHBoxLayout;
@@ -127,11 +119,6 @@ TradeForm::TradeForm(GameSession& session, QWidget* parent, MarketKind kind)
 
 MarketView TradeForm::market() const {
     return marketHere(session_.state(), session_.catalogue(), kind_);
-}
-
-void TradeForm::open(GameSession& session, QWidget& owner, MarketKind kind) {
-    if (session.state().inProgress())
-        windowOnce<TradeForm>(session, owner, windowName(kind), kind).openMarket();
 }
 
 void TradeForm::openMarket() {
