@@ -86,6 +86,11 @@ MarketView marketHere(const GameState& state, const Catalogue& catalogue, Market
     return marketOf(state, catalogue, kind);
 }
 
+std::string marketTitle(const GameState& state, MarketKind kind) {
+    return state.galaxies[state.currentGalaxy].name +
+           (kind == MarketKind::tradingPost ? " Trading Post" : " Black Market");
+}
+
 std::int64_t purchaseMaximum(const MarketView& market, int slot) {
     std::int64_t most = market.supplyQuantity[slot];
     // Prices are drawn from 1 up; a price of nothing would not limit the purchase.

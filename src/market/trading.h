@@ -57,6 +57,9 @@ using MarketView = BasicMarket<const GameState>;
 Market marketHere(GameState& state, const Catalogue& catalogue, MarketKind kind);
 MarketView marketHere(const GameState& state, const Catalogue& catalogue, MarketKind kind);
 
+// The title of a market's windows: the galaxy's name and " Trading Post" or " Black Market".
+std::string marketTitle(const GameState& state, MarketKind kind);
+
 // The galaxy buys a good exactly while its demand quantity for it is not 0.
 inline bool buysGood(const MarketView& market, int good) {
     return market.demandQuantity[good] != 0;

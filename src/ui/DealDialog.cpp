@@ -8,6 +8,7 @@
 #include "ui/form_parts.h"
 #include "ui/look.h"
 #include "ui/messages.h"
+#include "ui/shown_text.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -73,7 +74,7 @@ MarketView DealDialog::market() const {
 void DealDialog::openDeal(int index) {
     index_ = index;
     const MarketView m = market();
-    title_->setText(marketTitle(m.state, kind_));
+    title_->setText(qtext(marketTitle(m.state, kind_)));
     figure(0)->setText(qtext(m.names[good(m)]));
     figure(1)->setText(QString::number(price(m)));
     showFigures(m);

@@ -9,6 +9,7 @@
 #include "ui/form_parts.h"
 #include "ui/look.h"
 #include "ui/messages.h"
+#include "ui/shown_text.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

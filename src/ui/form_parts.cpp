@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form_parts.h"
 
-#include "core/numbers.h"
 #include "ui/ClickableLabel.h"
 #include "ui/NumberBox.h"
 #include "ui/look.h"
@@ -16,14 +15,6 @@
 #include <QRadioButton>
 
 namespace zt {
-
-QString moneyText(std::int64_t amount) {
-    return qtext(formatMoney(amount));
-}
-
-QString groupedText(std::int64_t number) {
-    return qtext(addCommas(std::to_string(number)));
-}
 
 QLabel* captionLabel(const char* name, const char* text, QWidget* parent) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
@@ -72,12 +63,14 @@ QPushButton* doneButton(QDialog* window) {
     return button;
 }
 
-void addFormRows(QGridLayout* grid, int row, std::initializer_list<FormRow> rows) {
+void addFormRows(QGridLayout* grid, int row, std::initializer_list<FormRow> rows, int span,
+                 Qt::Alignment captionAlignment) {
     for (const FormRow& r : rows) {
         QLabel* caption = captionLabel(r.captionName, r.caption, r.value->parentWidget());
+        if (captionAlignment) caption->setAlignment(captionAlignment);
         caption->setBuddy(r.value);
         grid->addWidget(caption, row, 0);
-        grid->addWidget(r.value, row++, 1);
+        grid->addWidget(r.value, row++, 1, 1, span);
     }
 }
 
@@ -99,12 +92,6 @@ QLabel* decorativePicture(const QString& dataFolder, const char* fileName, QWidg
         loadPicture(QDir(dataFolder).filePath(QStringLiteral("Graphics/") + fileName)));
     picture->setAlignment(Qt::AlignCenter);
     return picture;
-}
-
-QString marketTitle(const GameState& state, MarketKind kind) {
-    const QString suffix = kind == MarketKind::tradingPost ? QStringLiteral(" Trading Post")
-                                                           : QStringLiteral(" Black Market");
-    return qtext(state.galaxies[state.currentGalaxy].name) + suffix;
 }
 
 } // namespace zt

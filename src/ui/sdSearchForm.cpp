@@ -6,6 +6,7 @@
 #include "ui/GameSession.h"
 #include "ui/form_parts.h"
 #include "ui/look.h"
+#include "ui/shown_text.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -10,6 +10,7 @@
 #include "ui/purchaseForm.h"
 #include "ui/scrapForm.h"
 #include "ui/sellForm.h"
+#include "ui/shown_text.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -122,7 +123,7 @@ MarketView TradeForm::market() const {
 }
 
 void TradeForm::openMarket() {
-    title_->setText(marketTitle(session_.state(), kind_));
+    title_->setText(qtext(marketTitle(session_.state(), kind_)));
     fillForSale();
     fillWanted();
     fillInventory(0, false);
