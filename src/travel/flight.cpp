@@ -43,6 +43,17 @@ void expectStep(const FlightStage& stage, Step step) {
     if (stage.step != step) throw std::logic_error("the flight does not wait for that");
 }
 
+// The answer to the event `step` that the flight waits at: the event's rule, then the rolls
+// of the events after it.
+template <class Rule>
+EventOutcome answerEvent(Step step, GameState& state, FlightStage& stage, RandomSource& rng,
+                         Rule rule) {
+    expectStep(stage, step);
+    EventOutcome outcome = rule();
+    rollFrom(static_cast<Step>(static_cast<int>(step) + 1), state, stage, rng);
+    return outcome;
+}
+
 } // namespace
 
 std::int32_t debtWithInterest(std::int32_t debt) {
@@ -78,26 +89,20 @@ Departure depart(GameState& state, const Catalogue& catalogue, RandomSource& rng
 
 EventOutcome answerHazard(GameState& state, const Catalogue&, FlightStage& stage,
                           HazardChoice choice, RandomSource& rng) {
-    expectStep(stage, Step::Hazard);
-    EventOutcome outcome = passHazard(state, choice, rng);
-    rollFrom(Step::Pirates, state, stage, rng);
-    return outcome;
+    return answerEvent(Step::Hazard, state, stage, rng,
+                       [&] { return passHazard(state, choice, rng); });
 }
 
 EventOutcome answerPirates(GameState& state, const Catalogue& catalogue, FlightStage& stage,
                            PiratesChoice choice, RandomSource& rng) {
-    expectStep(stage, Step::Pirates);
-    EventOutcome outcome = meetPirates(state, catalogue, choice, rng);
-    rollFrom(Step::Irs, state, stage, rng);
-    return outcome;
+    return answerEvent(Step::Pirates, state, stage, rng,
+                       [&] { return meetPirates(state, catalogue, choice, rng); });
 }
 
 EventOutcome answerIrs(GameState& state, const Catalogue& catalogue, FlightStage& stage,
                        IrsChoice choice, RandomSource& rng) {
-    expectStep(stage, Step::Irs);
-    EventOutcome outcome = faceIrs(state, catalogue, choice, rng);
-    rollFrom(Step::Arrival, state, stage, rng);
-    return outcome;
+    return answerEvent(Step::Irs, state, stage, rng,
+                       [&] { return faceIrs(state, catalogue, choice, rng); });
 }
 
 void land(GameState& state, const FlightStage& stage) {

@@ -95,67 +95,62 @@ void GameSession::resumeFlight() {
     }
 }
 
-EventOutcome GameSession::answerHazard(HazardChoice choice) {
-    if (!flight_ || flight_->step != FlightStage::Step::Hazard) return {};
-    EventOutcome outcome = zt::answerHazard(state_, catalogue_, *flight_, choice, rng_);
+template <class Rule> EventOutcome GameSession::answer(FlightStage::Step step, Rule rule) {
+    if (!flight_ || flight_->step != step) return {};
+    EventOutcome outcome = rule(*flight_);
     emit statusChanged();
     return outcome;
+}
+
+EventOutcome GameSession::answerHazard(HazardChoice choice) {
+    return answer(FlightStage::Step::Hazard, [&](FlightStage& stage) {
+        return zt::answerHazard(state_, catalogue_, stage, choice, rng_);
+    });
 }
 
 EventOutcome GameSession::answerPirates(PiratesChoice choice) {
-    if (!flight_ || flight_->step != FlightStage::Step::Pirates) return {};
-    EventOutcome outcome = zt::answerPirates(state_, catalogue_, *flight_, choice, rng_);
-    emit statusChanged();
-    return outcome;
+    return answer(FlightStage::Step::Pirates, [&](FlightStage& stage) {
+        return zt::answerPirates(state_, catalogue_, stage, choice, rng_);
+    });
 }
 
 EventOutcome GameSession::answerIrs(IrsChoice choice) {
-    if (!flight_ || flight_->step != FlightStage::Step::Irs) return {};
-    EventOutcome outcome = zt::answerIrs(state_, catalogue_, *flight_, choice, rng_);
-    emit statusChanged();
-    return outcome;
+    return answer(FlightStage::Step::Irs, [&](FlightStage& stage) {
+        return zt::answerIrs(state_, catalogue_, stage, choice, rng_);
+    });
+}
+
+template <class Answer> Answer GameSession::dealt(Answer answer) {
+    if (answer.done()) holdingsChanged();
+    return answer;
 }
 
 TradeOutcome GameSession::buy(MarketKind kind, int slot, std::int64_t units) {
-    const TradeOutcome outcome = zt::buy(marketHere(state_, catalogue_, kind), slot, units);
-    if (outcome.done()) holdingsChanged();
-    return outcome;
+    return dealt(zt::buy(marketHere(state_, catalogue_, kind), slot, units));
 }
 
 TradeOutcome GameSession::sell(MarketKind kind, int good, std::int64_t units) {
-    const TradeOutcome outcome = zt::sell(marketHere(state_, catalogue_, kind), good, units);
-    if (outcome.done()) holdingsChanged();
-    return outcome;
+    return dealt(zt::sell(marketHere(state_, catalogue_, kind), good, units));
 }
 
 TradeOutcome GameSession::scrap(int good) {
-    const TradeOutcome outcome = scrapCargo(state_, good);
-    if (outcome.done()) holdingsChanged();
-    return outcome;
+    return dealt(scrapCargo(state_, good));
 }
 
 BankAnswer GameSession::borrow(std::string_view typed) {
-    const BankAnswer answer = zt::borrow(state_, typed);
-    if (answer.done()) holdingsChanged();
-    return answer;
+    return dealt(zt::borrow(state_, typed));
 }
 
 BankAnswer GameSession::repay(std::string_view typed) {
-    const BankAnswer answer = zt::repay(state_, typed);
-    if (answer.done()) holdingsChanged();
-    return answer;
+    return dealt(zt::repay(state_, typed));
 }
 
 ShopAnswer GameSession::buyUnits(const Shop& shop, std::string_view typed) {
-    const ShopAnswer answer = zt::buyUnits(state_, catalogue_, shop, typed);
-    if (answer.done()) holdingsChanged();
-    return answer;
+    return dealt(zt::buyUnits(state_, catalogue_, shop, typed));
 }
 
 ShipAnswer GameSession::buyShip(int ship) {
-    const ShipAnswer answer = zt::buyShip(state_, catalogue_, ship);
-    if (answer.done()) holdingsChanged();
-    return answer;
+    return dealt(zt::buyShip(state_, catalogue_, ship));
 }
 
 void GameSession::replaceState(const GameState& state) {

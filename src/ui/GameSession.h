@@ -146,6 +146,11 @@ class GameSession : public QObject {
     // A rule changed the player's cash, cargo, fuel, shields or ship: the status follows,
     // and so do the route figures of the destination picked.
     void holdingsChanged();
+    // A deal's or a service's answer, passed on; when it went through the holdings changed.
+    template <class Answer> Answer dealt(Answer answer);
+    // The answer `rule` gives to the event at `step`, when the flight waits there; the status
+    // follows.
+    template <class Rule> EventOutcome answer(FlightStage::Step step, Rule rule);
 
     // A damaged high score file is kept beside the list before the list first replaces it.
     bool keepDamagedHighScoresOnce(const std::string& path);
