@@ -20,19 +20,22 @@ const zt::Catalogue& catalogue() {
     return c;
 }
 
-// A window that shows nothing and no event.
-class SilentHost : public zt::FlightHost {
-  public:
-    void endOfGame() override {}
-    void playEngineSound() override {}
-    void startMapFlash() override {}
-    void announceTrendsShift() override {}
-    void showDeparture(int, int) override {}
-    void showArrival(int) override {}
-    void naturalHazardAlert() override {}
-    void spacePiratesAlert() override {}
-    void irsAlert() override {}
-};
+// One flight's rules, every event answered in the way that draws the least.
+zt::FlightOutcome flyOnce(zt::GameState& s, zt::RandomSource& rng) {
+    zt::Departure d = zt::depart(s, catalogue(), rng);
+    if (d.outcome != zt::FlightOutcome::Departed) return d.outcome;
+    using Step = zt::FlightStage::Step;
+    while (d.stage.step != Step::Arrival) {
+        if (d.stage.step == Step::Hazard)
+            zt::answerHazard(s, catalogue(), d.stage, zt::HazardChoice::GoAround, rng);
+        else if (d.stage.step == Step::Pirates)
+            zt::answerPirates(s, catalogue(), d.stage, zt::PiratesChoice::DumpCargo, rng);
+        else
+            zt::answerIrs(s, catalogue(), d.stage, zt::IrsChoice::DumpCargo, rng);
+    }
+    zt::land(s, d.stage);
+    return d.outcome;
+}
 
 void flight(benchmark::State& bench) {
     zt::ClockRandom rng(1);
@@ -41,13 +44,12 @@ void flight(benchmark::State& bench) {
     zt::layOutNewGame(s, catalogue(), rng, zt::kLongGame);
     s.endYear = 1'000'000'000;
     const int cells[] = {s.galaxies[3].cell(), s.galaxies[9].cell()};
-    SilentHost host;
     int leg = 0;
     for (auto _ : bench) {
         s.fuel = 100;
         s.cash = 5000;
         zt::selectDestination(s, catalogue(), cells[++leg % 2]);
-        benchmark::DoNotOptimize(zt::fly(s, catalogue(), rng, host));
+        benchmark::DoNotOptimize(flyOnce(s, rng));
     }
 }
 BENCHMARK(flight);

@@ -127,30 +127,21 @@ std::optional<std::string> brokenInvariant(const GameState& s, const Catalogue& 
     return std::nullopt;
 }
 
-// The flight's calls: the player answers every event as it comes, and each outcome is
-// checked against what the event may do.
-class RandomPlayer::FlightCalls final : public FlightHost {
+// A flight's stages as the player meets them: the payments checked against the route
+// figures, and every event answered as it comes, its outcome checked against what the event
+// may do.
+class RandomPlayer::FlightCalls {
   public:
-    explicit FlightCalls(RandomPlayer& player) : p_(player) {}
+    FlightCalls(RandomPlayer& player, const GameState& picked) : p_(player), departure_(picked) {}
 
     std::string seen; // the events and answers, for the log
-    bool ended = false;
 
-    void endOfGame() override {
-        ended = true;
-        seen = p_.endOfGame();
-    }
-    void playEngineSound() override {}
-    void startMapFlash() override {}
-    void announceTrendsShift() override { seen += " trends shift;"; }
-    void showDeparture(int from, int to) override {
-        p_.expect(from == p_.state_.currentGalaxy &&
-                      to == galaxyInCell(p_.state_, p_.state_.selectedCell),
-                  "the flight leaves from or for the wrong galaxy");
-        departure_ = p_.state_;
-    }
-    void showArrival(int) override {
+    void departed(const Departure& d) {
         const GameState& s = p_.state_;
+        if (d.trendsShifted) seen += " trends shift;";
+        p_.expect(d.stage.from == departure_.currentGalaxy &&
+                      d.stage.to == galaxyInCell(departure_, departure_.selectedCell),
+                  "the flight leaves from or for the wrong galaxy");
         const Route& route = departure_.route;
         p_.expect(s.cash == std::int64_t{departure_.cash} - route.toll, "the toll did not add up");
         p_.expect(s.fuel == departure_.fuel - route.fuelNeeded && s.fuel >= 0,
@@ -164,22 +155,32 @@ class RandomPlayer::FlightCalls final : public FlightHost {
         p_.expect(held || std::abs(s.debt - interest) <= 0.5 + 1e-6,
                   "debt " + str(departure_.debt) + " became " + str(s.debt) + " with interest");
     }
-    void naturalHazardAlert() override {
+    // Answers the event the flight waits at, as a player picks an option.
+    void answer(FlightStage& stage) {
         const GameState before = p_.state_;
-        drawHazard(p_.catalogue_, p_.draws_);
-        const auto choice =
-            p_.chooser_.pick(2) == 0 ? HazardChoice::GoAround : HazardChoice::Proceed;
-        check(before, passHazard(p_.state_, choice, p_.draws_), " hazard");
-    }
-    void spacePiratesAlert() override {
-        const GameState before = p_.state_;
-        const auto choice = static_cast<PiratesChoice>(p_.chooser_.pick(3));
-        check(before, meetPirates(p_.state_, p_.catalogue_, choice, p_.draws_), " pirates");
-    }
-    void irsAlert() override {
-        const GameState before = p_.state_;
-        const auto choice = static_cast<IrsChoice>(p_.chooser_.pick(4));
-        check(before, faceIrs(p_.state_, p_.catalogue_, choice, p_.draws_), " IRS");
+        switch (stage.step) {
+        case FlightStage::Step::Hazard: {
+            p_.expect(stage.hazard >= 1 && stage.hazard <= kHazards, "no hazard was drawn");
+            const auto choice =
+                p_.chooser_.pick(2) == 0 ? HazardChoice::GoAround : HazardChoice::Proceed;
+            check(before, answerHazard(p_.state_, p_.catalogue_, stage, choice, p_.draws_),
+                  " hazard");
+            break;
+        }
+        case FlightStage::Step::Pirates: {
+            const auto choice = static_cast<PiratesChoice>(p_.chooser_.pick(3));
+            check(before, answerPirates(p_.state_, p_.catalogue_, stage, choice, p_.draws_),
+                  " pirates");
+            break;
+        }
+        case FlightStage::Step::Irs: {
+            const auto choice = static_cast<IrsChoice>(p_.chooser_.pick(4));
+            check(before, answerIrs(p_.state_, p_.catalogue_, stage, choice, p_.draws_), " IRS");
+            break;
+        }
+        case FlightStage::Step::Arrival:
+            break;
+        }
     }
 
   private:
@@ -483,12 +484,23 @@ std::string RandomPlayer::flight() {
         return command + ": nothing to pick";
     }
     if (!canDepart(state_)) return command + ": GO stays off";
-    FlightCalls calls(*this);
     const GameState picked = state_;
-    const FlightOutcome outcome = fly(state_, catalogue_, draws_, calls);
-    expect((outcome == FlightOutcome::GameEnded) == picked.earthTime.isAfterYear(picked.endYear),
+    FlightCalls calls(*this, picked);
+    Departure departure = depart(state_, catalogue_, draws_);
+    expect((departure.outcome == FlightOutcome::GameEnded) ==
+               picked.earthTime.isAfterYear(picked.endYear),
            command + ": the game ended at the wrong time");
-    if (outcome == FlightOutcome::GameEnded) return command + ", GO: " + calls.seen;
+    if (departure.outcome == FlightOutcome::GameEnded) {
+        expectUnchanged(picked, command + ", GO past the end year");
+        return command + ", GO: " + endOfGame();
+    }
+    calls.departed(departure);
+    FlightStage& stage = departure.stage;
+    for (int events = 0; stage.step != FlightStage::Step::Arrival; ++events) {
+        expect(events < 3, command + ": the flight met more than three events");
+        calls.answer(stage);
+    }
+    land(state_, stage);
     ++counts_.flights;
     expect(state_.currentGalaxy == galaxyInCell(picked, cell) && state_.selectedCell == kNoCell,
            command + ": the ship did not arrive");

@@ -44,6 +44,10 @@ template <class T> class OneBasedView {
     template <class Array>
     requires(!std::is_same_v<std::remove_cv_t<Array>, OneBasedView>) OneBasedView(Array& array)
         : first_(&*array.begin()), size_(Array::size()) {}
+    // A view that may write reads as one that may not.
+    template <class U>
+    requires std::is_same_v<const U, T> OneBasedView(const OneBasedView<U>& other)
+        : first_(other.first_), size_(other.size_) {}
 
     T& operator[](int i) const {
         assert(i >= 1 && i <= size_);
@@ -53,6 +57,7 @@ template <class T> class OneBasedView {
     bool contains(int i) const { return i >= 1 && i <= size_; }
 
   private:
+    template <class> friend class OneBasedView;
     T* first_ = nullptr;
     int size_ = 0;
 };

@@ -4,9 +4,12 @@
 
 namespace zt {
 
-HazardAlert drawHazard(const Catalogue& catalogue, RandomSource& rng) {
-    const int hazard = wholeBetween(rng, 1, kHazards);
-    return {hazard, catalogue.hazardNames[hazard] + " has been detected. What do you wish to do?"};
+int drawHazard(RandomSource& rng) {
+    return wholeBetween(rng, 1, kHazards);
+}
+
+std::string hazardPrompt(const Catalogue& catalogue, int hazard) {
+    return catalogue.hazardNames[hazard] + " has been detected. What do you wish to do?";
 }
 
 EventOutcome passHazard(GameState& state, HazardChoice choice, RandomSource& rng) {

@@ -10,15 +10,12 @@
 
 namespace zt {
 
-// The hazard met on a flight: its number in the catalogue (1..5) and the window's prompt.
-struct HazardAlert {
-    int hazard = 0;
-    std::string prompt;
-};
+// Draws which of the five hazards (1..5) the ship meets, each equally likely. The hazard
+// only names the danger: going around or through costs the same whichever it is.
+int drawHazard(RandomSource& rng);
 
-// Draws which of the five hazards the ship meets, each equally likely. The hazard only
-// names the danger: going around or through costs the same whichever it is.
-HazardAlert drawHazard(const Catalogue& catalogue, RandomSource& rng);
+// The hazard window's prompt for hazard `hazard` (1..5).
+std::string hazardPrompt(const Catalogue& catalogue, int hazard);
 
 // The two ways past a hazard.
 enum class HazardChoice { GoAround, Proceed };

@@ -28,14 +28,8 @@ TradeOutcome dealt(std::int64_t units, std::int64_t dollars, std::int64_t maximu
 }
 
 // A good's name, or nothing for an empty slot.
-std::string_view nameOf(const Market& market, int good) {
+std::string_view nameOf(const MarketView& market, int good) {
     return market.names.contains(good) ? std::string_view(market.names[good]) : std::string_view();
-}
-
-void padTo(std::string& row, std::string_view field, int width) {
-    row += field;
-    const auto size = static_cast<int>(field.size());
-    row.append(size < width ? static_cast<std::size_t>(width - size) : 1, ' ');
 }
 
 } // namespace
@@ -50,8 +44,11 @@ OneBasedView<const std::int16_t> demandedGoods(const Galaxy& galaxy, MarketKind 
     return galaxy.blackDemands;
 }
 
-Market marketHere(GameState& state, const Catalogue& catalogue, MarketKind kind) {
-    Galaxy& g = state.galaxies[state.currentGalaxy];
+namespace {
+
+template <class State>
+BasicMarket<State> marketOf(State& state, const Catalogue& catalogue, MarketKind kind) {
+    auto& g = state.galaxies[state.currentGalaxy];
     if (kind == MarketKind::tradingPost)
         return {kind,
                 state,
@@ -79,7 +76,22 @@ Market marketHere(GameState& state, const Catalogue& catalogue, MarketKind kind)
             state.blackCargo};
 }
 
-std::int64_t purchaseMaximum(const Market& market, int slot) {
+} // namespace
+
+Market marketHere(GameState& state, const Catalogue& catalogue, MarketKind kind) {
+    return marketOf(state, catalogue, kind);
+}
+
+MarketView marketHere(const GameState& state, const Catalogue& catalogue, MarketKind kind) {
+    return marketOf(state, catalogue, kind);
+}
+
+std::string marketTitle(const GameState& state, MarketKind kind) {
+    return state.galaxies[state.currentGalaxy].name +
+           (kind == MarketKind::tradingPost ? " Trading Post" : " Black Market");
+}
+
+std::int64_t purchaseMaximum(const MarketView& market, int slot) {
     std::int64_t most = market.supplyQuantity[slot];
     // Prices are drawn from 1 up; a price of nothing would not limit the purchase.
     const std::int64_t price = market.supplyPrice[slot];
@@ -114,7 +126,7 @@ TradeOutcome buy(const Market& market, int slot, std::int64_t units) {
     return dealt(units, cost, purchaseMaximum(market, slot));
 }
 
-std::int64_t saleMaximum(const Market& market, int good) {
+std::int64_t saleMaximum(const MarketView& market, int good) {
     return std::min(market.cargo[good].quantity, market.demandQuantity[good]);
 }
 
@@ -147,43 +159,37 @@ std::int32_t mergedPricePaid(std::int32_t paid, std::int32_t held, std::int32_t 
     return static_cast<std::int32_t>(divideHalfEven(total, units));
 }
 
-std::string tradeRow(std::string_view name, std::int64_t price, std::int64_t quantity) {
-    return tradeRow(name, std::to_string(price), std::to_string(quantity));
-}
-
-std::string tradeRow(std::string_view name, std::string_view price, std::string_view quantity) {
-    std::string row;
-    padTo(row, name, kNameColumn);
-    padTo(row, price, kPriceColumn);
-    padTo(row, quantity, kQuantityColumn);
-    return row;
-}
-
-std::vector<std::string> forSaleRows(const Market& market) {
-    std::vector<std::string> rows;
-    for (int slot = 1; slot <= market.supplies.size(); ++slot)
-        rows.push_back(tradeRow(nameOf(market, market.supplies[slot]), market.supplyPrice[slot],
-                                market.supplyQuantity[slot]));
-    return rows;
-}
-
-std::vector<std::string> wantedRows(const Market& market) {
-    std::vector<std::string> rows;
-    for (int slot = 1; slot <= market.demands.size(); ++slot) {
-        const int good = market.demands[slot];
-        const bool known = market.demandQuantity.contains(good);
-        rows.push_back(tradeRow(nameOf(market, good), known ? market.demandPrice[good] : 0,
-                                known ? market.demandQuantity[good] : 0));
+std::vector<TradeRow> forSaleRows(const MarketView& market) {
+    std::vector<TradeRow> rows;
+    for (int slot = 1; slot <= market.supplies.size(); ++slot) {
+        const int good = market.supplies[slot];
+        rows.push_back({market.names.contains(good) ? good : 0, std::string(nameOf(market, good)),
+                        market.supplyPrice[slot], market.supplyQuantity[slot]});
     }
     return rows;
 }
 
-std::vector<InventoryRow> inventoryRows(const Market& market) {
-    std::vector<InventoryRow> rows;
+std::vector<TradeRow> wantedRows(const MarketView& market) {
+    std::vector<TradeRow> rows;
+    for (int slot = 1; slot <= market.demands.size(); ++slot) {
+        const int good = market.demands[slot];
+        if (!market.demandQuantity.contains(good)) {
+            rows.push_back({});
+            continue;
+        }
+        rows.push_back({good, std::string(nameOf(market, good)), market.demandPrice[good],
+                        market.demandQuantity[good]});
+    }
+    return rows;
+}
+
+std::vector<TradeRow> inventoryRows(const MarketView& market) {
+    std::vector<TradeRow> rows;
     for (int good = 1; good <= market.cargo.size(); ++good) {
         const CargoItem& item = market.cargo[good];
         if (isCarried(item))
-            rows.push_back({good, tradeRow(nameOf(market, good), item.pricePaid, item.quantity)});
+            rows.push_back(
+                {good, std::string(nameOf(market, good)), item.pricePaid, item.quantity});
     }
     return rows;
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace zt {
@@ -24,27 +25,43 @@ OneBasedView<const std::int16_t> demandedGoods(const Galaxy& galaxy, MarketKind 
 // One market of the galaxy the ship is in, with the player's cargo of its goods: the fields
 // the trading rules read and write, named alike for both markets. Supplies are kept by slot,
 // demands and cargo by good. It is a view: build it afresh for each command, since the galaxy
-// changes with every flight.
-struct Market {
+// changes with every flight. `State` is GameState for the deals, which change it, and const
+// GameState for the windows, which only read it.
+template <class State> struct BasicMarket {
+    // What a deal changes: writable in a Market, read-only in a MarketView.
+    template <class T> using Changed = std::conditional_t<std::is_const_v<State>, const T, T>;
+
     MarketKind kind;
-    GameState& state;
+    State& state;
     const Catalogue& catalogue;
     const Galaxy& galaxy;
-    OneBasedView<const std::string> names;        // by good
-    OneBasedView<const std::int16_t> supplies;    // the good of each supply slot
-    OneBasedView<std::int32_t> supplyQuantity;    // by slot
-    OneBasedView<const std::int32_t> supplyPrice; // by slot
-    OneBasedView<const std::int16_t> demands;     // the good of each demand slot
-    OneBasedView<std::int32_t> demandQuantity;    // by good
-    OneBasedView<const std::int32_t> demandPrice; // by good
-    OneBasedView<CargoItem> cargo;                // by good
+    OneBasedView<const std::string> names;              // by good
+    OneBasedView<const std::int16_t> supplies;          // the good of each supply slot
+    OneBasedView<Changed<std::int32_t>> supplyQuantity; // by slot
+    OneBasedView<const std::int32_t> supplyPrice;       // by slot
+    OneBasedView<const std::int16_t> demands;           // the good of each demand slot
+    OneBasedView<Changed<std::int32_t>> demandQuantity; // by good
+    OneBasedView<const std::int32_t> demandPrice;       // by good
+    OneBasedView<Changed<CargoItem>> cargo;             // by good
+
+    // A market a deal may change reads as a view.
+    operator BasicMarket<const GameState>() const requires(!std::is_const_v<State>) {
+        return {kind,           state,       catalogue, galaxy,         names,       supplies,
+                supplyQuantity, supplyPrice, demands,   demandQuantity, demandPrice, cargo};
+    }
 };
+using Market = BasicMarket<GameState>;
+using MarketView = BasicMarket<const GameState>;
 
 // The market of the kind asked for at the galaxy the ship is in; a game must be in progress.
 Market marketHere(GameState& state, const Catalogue& catalogue, MarketKind kind);
+MarketView marketHere(const GameState& state, const Catalogue& catalogue, MarketKind kind);
+
+// The title of a market's windows: the galaxy's name and " Trading Post" or " Black Market".
+std::string marketTitle(const GameState& state, MarketKind kind);
 
 // The galaxy buys a good exactly while its demand quantity for it is not 0.
-inline bool buysGood(const Market& market, int good) {
+inline bool buysGood(const MarketView& market, int good) {
     return market.demandQuantity[good] != 0;
 }
 
@@ -63,7 +80,7 @@ struct TradeOutcome : Answer {
 // The most units of supply slot `slot` the player can buy: the least of what the cash pays
 // for, what is on offer and what still fits in the hold. It is negative when the cash or the
 // room left is negative, and then every purchase is refused.
-std::int64_t purchaseMaximum(const Market& market, int slot);
+std::int64_t purchaseMaximum(const MarketView& market, int slot);
 
 // Buys `units` from supply slot `slot`: the cash pays, the hold and the cargo record take the
 // units (the price paid becomes the weighted average, halves to even) and the offer shrinks.
@@ -72,7 +89,7 @@ TradeOutcome buy(const Market& market, int slot, std::int64_t units);
 
 // The most units of good `good` the player can sell here: the smaller of what is carried and
 // what the galaxy still buys.
-std::int64_t saleMaximum(const Market& market, int good);
+std::int64_t saleMaximum(const MarketView& market, int good);
 
 // Sells `units` of good `good`: the cash takes the proceeds, the hold, the cargo record and
 // the demand shrink, and a good sold out forgets its price paid so that a later purchase
@@ -84,31 +101,25 @@ TradeOutcome sell(const Market& market, int good, std::int64_t units);
 std::int32_t mergedPricePaid(std::int32_t paid, std::int32_t held, std::int32_t price,
                              std::int32_t added);
 
-// Column widths of the trading lists' rows (shown in a fixed-pitch font).
-inline constexpr int kNameColumn = 24;
-inline constexpr int kPriceColumn = 13;
-inline constexpr int kQuantityColumn = 14;
-
-// One row of a trading list: name, price and quantity, each padded on the right to its
-// column. A field longer than its column is kept whole and followed by one blank.
-std::string tradeRow(std::string_view name, std::int64_t price, std::int64_t quantity);
-
-// The same for three texts, such as the headings over a list's columns.
-std::string tradeRow(std::string_view name, std::string_view price, std::string_view quantity);
-
-// The for-sale list: one row per supply slot, in slot order, also for an empty offer.
-std::vector<std::string> forSaleRows(const Market& market);
-
-// The wanted list: one row per demand slot, in slot order.
-std::vector<std::string> wantedRows(const Market& market);
-
-// One row of the inventory list and the good it stands for.
-struct InventoryRow {
+// One row of a trading list: the good it stands for (0 for an empty slot) and its name, its
+// price (in the inventory, the price paid) and its quantity.
+struct TradeRow {
     int good = 0;
-    std::string text;
+    std::string name;
+    std::int64_t price = 0;
+    std::int64_t quantity = 0;
+
+    bool operator==(const TradeRow&) const = default;
 };
 
+// The for-sale list: one row per supply slot, in slot order, also for an empty offer.
+std::vector<TradeRow> forSaleRows(const MarketView& market);
+
+// The wanted list: one row per demand slot, in slot order; a good this market does not know
+// reads as an empty slot.
+std::vector<TradeRow> wantedRows(const MarketView& market);
+
 // The inventory list: one row per carried good, in catalogue order.
-std::vector<InventoryRow> inventoryRows(const Market& market);
+std::vector<TradeRow> inventoryRows(const MarketView& market);
 
 } // namespace zt

@@ -8,50 +8,107 @@
 #include "market/market.h"
 #include "travel/route.h"
 
+#include <stdexcept>
+
 namespace zt {
 
 namespace {
+
 constexpr int kTrendsShiftBelow = 5;
+
+using Step = FlightStage::Step;
+
+// The rolls of the events from `first` on, in their order, until one strikes: each event is
+// answered before the next one rolls, so the IRS counts the black cargo the pirates left.
+void rollFrom(Step first, const GameState& state, FlightStage& stage, RandomSource& rng) {
+    const int r = stage.distance;
+    stage.hazard = 0;
+    if (first <= Step::Hazard && hazardStrikes(rollPercent(rng), r)) {
+        stage.step = Step::Hazard;
+        stage.hazard = drawHazard(rng);
+        return;
+    }
+    if (first <= Step::Pirates && piratesAttack(rollPercent(rng), r)) {
+        stage.step = Step::Pirates;
+        return;
+    }
+    if (first <= Step::Irs && irsInspects(rollPercent(rng), r, blackCargoUnits(state))) {
+        stage.step = Step::Irs;
+        return;
+    }
+    stage.step = Step::Arrival;
+}
+
+void expectStep(const FlightStage& stage, Step step) {
+    if (stage.step != step) throw std::logic_error("the flight does not wait for that");
+}
+
+// The answer to the event `step` that the flight waits at: the event's rule, then the rolls
+// of the events after it.
+template <class Rule>
+EventOutcome answerEvent(Step step, GameState& state, FlightStage& stage, RandomSource& rng,
+                         Rule rule) {
+    expectStep(stage, step);
+    EventOutcome outcome = rule();
+    rollFrom(static_cast<Step>(static_cast<int>(step) + 1), state, stage, rng);
+    return outcome;
+}
+
 } // namespace
 
 std::int32_t debtWithInterest(std::int32_t debt) {
     return heldMoney(divideHalfEven(static_cast<std::int64_t>(debt) * 107, 100));
 }
 
-FlightOutcome fly(GameState& state, const Catalogue& catalogue, RandomSource& rng,
-                  FlightHost& host) {
+Departure depart(GameState& state, const Catalogue& catalogue, RandomSource& rng) {
+    Departure out;
     if (state.earthTime.isAfterYear(state.endYear)) {
-        host.endOfGame();
-        return FlightOutcome::GameEnded;
+        out.outcome = FlightOutcome::GameEnded;
+        return out;
     }
     const int dest = galaxyInCell(state, state.selectedCell);
-    if (dest == 0) return FlightOutcome::NoDestination;
+    if (dest == 0) return out;
 
-    host.playEngineSound();
-    host.startMapFlash();
-    if (rollPercent(rng) < kTrendsShiftBelow) {
-        host.announceTrendsShift();
-        shiftTrends(state, rng);
-    }
+    out.outcome = FlightOutcome::Departed;
+    out.trendsShifted = rollPercent(rng) < kTrendsShiftBelow;
+    if (out.trendsShifted) shiftTrends(state, rng);
     refreshMarkets(state, catalogue, rng);
 
-    host.showDeparture(state.currentGalaxy, dest);
     const Route route = state.route;
     state.fuel = static_cast<std::int16_t>(state.fuel - route.fuelNeeded);
     state.earthTime = state.earthTime.plus(route.timeNeeded);
     state.cash = heldMoney(static_cast<std::int64_t>(state.cash) - route.toll);
     state.debt = debtWithInterest(state.debt);
-    host.showArrival(dest);
 
-    const int r = roundedDistance(route);
-    if (hazardStrikes(rollPercent(rng), r)) host.naturalHazardAlert();
-    if (piratesAttack(rollPercent(rng), r)) host.spacePiratesAlert();
-    const int irsRoll = rollPercent(rng);
-    if (irsInspects(irsRoll, r, blackCargoUnits(state))) host.irsAlert();
+    out.stage.from = state.currentGalaxy;
+    out.stage.to = static_cast<std::int16_t>(dest);
+    out.stage.distance = roundedDistance(route);
+    rollFrom(Step::Hazard, state, out.stage, rng);
+    return out;
+}
 
-    state.currentGalaxy = static_cast<std::int16_t>(dest);
+EventOutcome answerHazard(GameState& state, const Catalogue&, FlightStage& stage,
+                          HazardChoice choice, RandomSource& rng) {
+    return answerEvent(Step::Hazard, state, stage, rng,
+                       [&] { return passHazard(state, choice, rng); });
+}
+
+EventOutcome answerPirates(GameState& state, const Catalogue& catalogue, FlightStage& stage,
+                           PiratesChoice choice, RandomSource& rng) {
+    return answerEvent(Step::Pirates, state, stage, rng,
+                       [&] { return meetPirates(state, catalogue, choice, rng); });
+}
+
+EventOutcome answerIrs(GameState& state, const Catalogue& catalogue, FlightStage& stage,
+                       IrsChoice choice, RandomSource& rng) {
+    return answerEvent(Step::Irs, state, stage, rng,
+                       [&] { return faceIrs(state, catalogue, choice, rng); });
+}
+
+void land(GameState& state, const FlightStage& stage) {
+    expectStep(stage, Step::Arrival);
+    state.currentGalaxy = stage.to;
     state.selectedCell = kNoCell;
-    return FlightOutcome::Arrived;
 }
 
 } // namespace zt

@@ -8,6 +8,7 @@
 #include "ui/form_parts.h"
 #include "ui/look.h"
 #include "ui/messages.h"
+#include "ui/shown_text.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -66,14 +67,14 @@ DealDialog::DealDialog(GameSession& session, MarketKind kind, const Texts& texts
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-Market DealDialog::market() const {
+MarketView DealDialog::market() const {
     return marketHere(session_.state(), session_.catalogue(), kind_);
 }
 
 void DealDialog::openDeal(int index) {
     index_ = index;
-    const Market m = market();
-    title_->setText(marketTitle(m.state, kind_));
+    const MarketView m = market();
+    title_->setText(qtext(marketTitle(m.state, kind_)));
     figure(0)->setText(qtext(m.names[good(m)]));
     figure(1)->setText(QString::number(price(m)));
     showFigures(m);
@@ -87,7 +88,7 @@ void DealDialog::showMaximum(std::int64_t maximum) {
 
 void DealDialog::act() {
     const std::optional<std::int64_t> units = number_->amount();
-    if (!units || !deal(market(), *units).done()) {
+    if (!units || !deal(*units).done()) {
         beep();
         return;
     }

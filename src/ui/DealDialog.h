@@ -59,19 +59,19 @@ class DealDialog : public QDialog {
     void showMaximum(std::int64_t maximum);
 
     // The good dealt in and its price, for the index of the dialog.
-    virtual int good(const Market& market) const = 0;
-    virtual std::int32_t price(const Market& market) const = 0;
-    // The deal of the action button (a purchase or a sale of `units`), by the rules.
-    virtual TradeOutcome deal(const Market& market, std::int64_t units) = 0;
+    virtual int good(const MarketView& market) const = 0;
+    virtual std::int32_t price(const MarketView& market) const = 0;
+    // The deal of the action button: the session's purchase or sale of `units`.
+    virtual TradeOutcome deal(std::int64_t units) = 0;
     // Writes the two quantity figures and the maximum from the state.
-    virtual void showFigures(const Market& market) = 0;
+    virtual void showFigures(const MarketView& market) = 0;
 
     GameSession& session_;
     const MarketKind kind_;
 
   private:
     // The market of the galaxy the ship is in.
-    Market market() const;
+    MarketView market() const;
     // The action button: the amount typed goes to the deal; a fraction or a refusal beeps.
     void act();
 

@@ -4,8 +4,8 @@
 
 #include "core/new_game.h"
 #include "market/market.h"
+#include "services/scrapping.h"
 #include "storage/saved_game.h"
-#include "travel/flight.h"
 #include "travel/route.h"
 #include "ui/SoundPlayer.h"
 #include "ui/file_notices.h"
@@ -17,31 +17,6 @@
 #include <filesystem>
 
 namespace zt {
-
-// What the flight asks for, passed on as the session's signals in the flight's order.
-class GameSession::Flight final : public FlightHost {
-  public:
-    explicit Flight(GameSession& session) : s_(session) {}
-
-    void endOfGame() override { emit s_.gameOver(); }
-    void playEngineSound() override { s_.playSound(QStringLiteral("jet.wav")); }
-    void startMapFlash() override { emit s_.mapFlashStarted(); }
-    void announceTrendsShift() override { emit s_.trendsShifted(); }
-    void showDeparture(int from, int to) override {
-        s_.flightDestination_ = to;
-        emit s_.departed(from, to);
-    }
-    void showArrival(int to) override {
-        emit s_.statusChanged();
-        emit s_.arrived(to);
-    }
-    void naturalHazardAlert() override { emit s_.naturalHazardMet(); }
-    void spacePiratesAlert() override { emit s_.spacePiratesMet(); }
-    void irsAlert() override { emit s_.irsMet(); }
-
-  private:
-    GameSession& s_;
-};
 
 GameSession::GameSession(const GameFolders& folders, RandomSource& rng, QObject* parent)
     : QObject(parent), folders_(folders),
@@ -56,12 +31,12 @@ GameSession::GameSession(const GameFolders& folders, RandomSource& rng, QObject*
 }
 
 int GameSession::shownGalaxy() const {
-    return flightDestination_ != 0 ? flightDestination_ : state_.currentGalaxy;
+    return flight_ ? flight_->to : state_.currentGalaxy;
 }
 
 void GameSession::resetForNewGame() {
     // The status keeps what it shows until the game is laid out.
-    flightDestination_ = 0;
+    flight_.reset();
     zt::resetForNewGame(state_);
 }
 
@@ -83,15 +58,109 @@ void GameSession::holdingsChanged() {
     pickDestination(state_.selectedCell);
 }
 
-void GameSession::eventDecided() {
-    emit statusChanged();
+void GameSession::fly() {
+    if (flight_) return; // one flight at a time
+    const Departure departure = depart(state_, catalogue_, rng_);
+    if (departure.outcome == FlightOutcome::GameEnded) emit gameOver();
+    if (departure.outcome != FlightOutcome::Departed) {
+        emit flightOver();
+        return;
+    }
+    // The rules have flown up to the first event; the windows follow in the flight's order.
+    flight_ = departure.stage;
+    const FlightStage& stage = departure.stage;
+    playSound(QStringLiteral("jet.wav"));
+    emit mapFlashStarted();
+    if (departure.trendsShifted) emit trendsShifted(); // the lists change after the message
+    emit departed(stage.from, stage.to);
+    emit statusChanged(); // fuel, time, toll and interest paid
+    emit arrived(stage.to);
+    resumeFlight();
 }
 
-void GameSession::fly() {
-    Flight flight(*this);
-    zt::fly(state_, catalogue_, rng_, flight);
-    flightDestination_ = 0;
-    emit flightOver();
+void GameSession::resumeFlight() {
+    if (!flight_) return;
+    switch (flight_->step) {
+    case FlightStage::Step::Hazard:
+        emit naturalHazardMet();
+        return;
+    case FlightStage::Step::Pirates:
+        emit spacePiratesMet();
+        return;
+    case FlightStage::Step::Irs:
+        emit irsMet();
+        return;
+    case FlightStage::Step::Arrival:
+        land(state_, *flight_);
+        flight_.reset();
+        emit flightOver();
+        return;
+    }
+}
+
+template <class Rule> EventOutcome GameSession::answer(FlightStage::Step step, Rule rule) {
+    if (!flight_ || flight_->step != step) return {};
+    EventOutcome outcome = rule(*flight_);
+    emit statusChanged();
+    return outcome;
+}
+
+EventOutcome GameSession::answerHazard(HazardChoice choice) {
+    return answer(FlightStage::Step::Hazard, [&](FlightStage& stage) {
+        return zt::answerHazard(state_, catalogue_, stage, choice, rng_);
+    });
+}
+
+EventOutcome GameSession::answerPirates(PiratesChoice choice) {
+    return answer(FlightStage::Step::Pirates, [&](FlightStage& stage) {
+        return zt::answerPirates(state_, catalogue_, stage, choice, rng_);
+    });
+}
+
+EventOutcome GameSession::answerIrs(IrsChoice choice) {
+    return answer(FlightStage::Step::Irs, [&](FlightStage& stage) {
+        return zt::answerIrs(state_, catalogue_, stage, choice, rng_);
+    });
+}
+
+template <class Answer> Answer GameSession::dealt(Answer answer) {
+    if (answer.done()) holdingsChanged();
+    return answer;
+}
+
+TradeOutcome GameSession::buy(MarketKind kind, int slot, std::int64_t units) {
+    return dealt(zt::buy(marketHere(state_, catalogue_, kind), slot, units));
+}
+
+TradeOutcome GameSession::sell(MarketKind kind, int good, std::int64_t units) {
+    return dealt(zt::sell(marketHere(state_, catalogue_, kind), good, units));
+}
+
+TradeOutcome GameSession::scrap(int good) {
+    return dealt(scrapCargo(state_, good));
+}
+
+BankAnswer GameSession::borrow(std::string_view typed) {
+    return dealt(zt::borrow(state_, typed));
+}
+
+BankAnswer GameSession::repay(std::string_view typed) {
+    return dealt(zt::repay(state_, typed));
+}
+
+ShopAnswer GameSession::buyUnits(const Shop& shop, std::string_view typed) {
+    return dealt(zt::buyUnits(state_, catalogue_, shop, typed));
+}
+
+ShipAnswer GameSession::buyShip(int ship) {
+    return dealt(zt::buyShip(state_, catalogue_, ship));
+}
+
+void GameSession::replaceState(const GameState& state) {
+    state_ = state;
+    flight_.reset();
+    emit layoutChanged();
+    holdingsChanged();
 }
 
 bool GameSession::loadGame(const std::string& path) {
@@ -100,7 +169,7 @@ bool GameSession::loadGame(const std::string& path) {
         reportFileProblem(QString::fromStdString(outcome.problem));
         return false;
     }
-    flightDestination_ = 0;
+    flight_.reset();
     emit layoutChanged();
     emit gameLoaded();
     emit statusChanged();

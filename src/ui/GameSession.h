@@ -5,8 +5,13 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "market/search.h"
+#include "market/trading.h"
+#include "services/bank.h"
+#include "services/shipyard.h"
+#include "services/shops.h"
 #include "storage/game_folders.h"
 #include "storage/high_scores.h"
+#include "travel/flight.h"
 
 #include <QObject>
 #include <QString>
@@ -14,15 +19,17 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zt {
 
 class SoundPlayer;
 
-// One game in play: the state, the catalogue, the random source, the high score lists and
-// the folders the game's files live in. Windows read the state, run the rules through the
-// commands below and redraw from the signals, which come in the order the player sees
-// things happen.
+// One game in play: the state, the flight under way, the catalogue, the random source, the
+// high score lists and the folders the game's files live in. It is the game's only writer:
+// every command of the player is a method below that runs the rule, returns the rule's answer
+// and says what changed through the signals, which come in the order the player sees things
+// happen. Windows read the state and redraw from the signals.
 class GameSession : public QObject {
     Q_OBJECT
   public:
@@ -31,10 +38,10 @@ class GameSession : public QObject {
     // `rng`, which the caller has seeded.
     GameSession(const GameFolders& folders, RandomSource& rng, QObject* parent);
 
-    GameState& state() { return state_; }
     const GameState& state() const { return state_; }
     const Catalogue& catalogue() const { return catalogue_; }
-    RandomSource& rng() { return rng_; }
+    // The flight under way and what it waits for, or nothing between flights.
+    const std::optional<FlightStage>& flight() const { return flight_; }
     const GameFolders& folders() const { return folders_; }
     // The folder of the strings table, Graphics/ and Sounds/.
     QString dataFolder() const { return dataFolder_; }
@@ -46,7 +53,7 @@ class GameSession : public QObject {
     // while a flight lands there, otherwise the current galaxy.
     int shownGalaxy() const;
     // While a flight lands nothing can be picked on the map.
-    bool landing() const { return flightDestination_ != 0; }
+    bool landing() const { return flight_.has_value(); }
 
     // The first half of a new game: the state goes back to its opening values while the
     // game length is asked.
@@ -56,13 +63,32 @@ class GameSession : public QObject {
     // Map cell `cell` (1..42) picked as the destination; nothing happens while a flight
     // lands or when the cell is not one that can be picked.
     void pickDestination(int cell);
-    // A rule changed the player's cash, cargo, fuel, shields or ship: the status follows,
-    // and so do the route figures of the destination picked.
-    void holdingsChanged();
-    // An event's rule changed the state during a flight: the status follows.
-    void eventDecided();
-    // One press of GO.
+    // One press of GO: the departure, then each event's window in turn (see resumeFlight).
     void fly();
+    // The answers to the event the flight waits at, as the event's window gives them; the
+    // status follows, and the flight then waits for what comes next, which resumeFlight
+    // shows. An answer to an event that does not wait does nothing.
+    EventOutcome answerHazard(HazardChoice choice);
+    EventOutcome answerPirates(PiratesChoice choice);
+    EventOutcome answerIrs(IrsChoice choice);
+    // The flight goes on after an event's window has closed: the next event's window opens, or
+    // the ship lands.
+    void resumeFlight();
+
+    // The deals of the market here: a purchase from supply slot `slot`, a sale of good `good`,
+    // the scrapping of a Trading Post good nobody here buys.
+    TradeOutcome buy(MarketKind kind, int slot, std::int64_t units);
+    TradeOutcome sell(MarketKind kind, int good, std::int64_t units);
+    TradeOutcome scrap(int good);
+    // The bank, the shops and the shipyard, with the amount as the player typed it.
+    BankAnswer borrow(std::string_view typed);
+    BankAnswer repay(std::string_view typed);
+    ShopAnswer buyUnits(const Shop& shop, std::string_view typed);
+    ShipAnswer buyShip(int ship);
+
+    // The game in play becomes `state` (a state taken back, a test's own): a flight under way
+    // is dropped, the map, the status and the route figures of the destination picked follow.
+    void replaceState(const GameState& state);
     // A saved game replaces the one in play; false (nothing changed) when the file cannot
     // be used.
     bool loadGame(const std::string& path);
@@ -118,7 +144,14 @@ class GameSession : public QObject {
     void highScoresChanged();
 
   private:
-    class Flight;
+    // A rule changed the player's cash, cargo, fuel, shields or ship: the status follows,
+    // and so do the route figures of the destination picked.
+    void holdingsChanged();
+    // A deal's or a service's answer, passed on; when it went through the holdings changed.
+    template <class Answer> Answer dealt(Answer answer);
+    // The answer `rule` gives to the event at `step`, when the flight waits there; the status
+    // follows.
+    template <class Rule> EventOutcome answer(FlightStage::Step step, Rule rule);
 
     GameFolders folders_;
     QString dataFolder_;
@@ -127,7 +160,7 @@ class GameSession : public QObject {
     GameState state_;
     HighScores highScores_;
     QStringList startupNotices_;
-    int flightDestination_ = 0; // the galaxy shown as the location while a flight lands
+    std::optional<FlightStage> flight_; // the flight under way
     bool soundOn_ = true;
     SoundPlayer* sound_;
 };

@@ -11,6 +11,7 @@
 #include "ui/aboutForm.h"
 #include "ui/accessibility.h"
 #include "ui/bankForm.h"
+#include "ui/blackNormalGoodsPrices.h"
 #include "ui/buyNewShipForm.h"
 #include "ui/endForm.h"
 #include "ui/gameFileDialog.h"
@@ -66,7 +67,7 @@ Main::Main(const GameFolders& folders, RandomSource& rng, QWidget* parent)
     columns->addWidget(map_, 1); // the map takes what the window gains
     auto* side = new QVBoxLayout;
     side->setSpacing(6);
-    route_ = new RoutePanel(*session_, findChild<QAction*>(QStringLiteral("goMenu")), central);
+    route_ = new RoutePanel(*session_, menus_.go, central);
     status_ = new StatusPanel(*session_, central);
     side->addWidget(route_);
     side->addWidget(status_);
@@ -82,32 +83,38 @@ Main::Main(const GameFolders& folders, RandomSource& rng, QWidget* parent)
     connect(&s, &GameSession::statusChanged, this, &Main::updateCommands);
     connect(&s, &GameSession::trendsShifted, this,
             [this] { showMessage(this, QString::fromLatin1(kTrendsShift)); });
-    connect(&s, &GameSession::naturalHazardMet, this,
-            [this] { eventWindow<NaturalHazardForm>(*session_, *this).alert(); });
-    connect(&s, &GameSession::spacePiratesMet, this,
-            [this] { eventWindow<SpacePiratesForm>(*session_, *this).alert(); });
-    connect(&s, &GameSession::irsMet, this,
-            [this] { eventWindow<IrsForm>(*session_, *this).alert(); });
+    connect(&s, &GameSession::naturalHazardMet, this, [this] { alert(naturalHazardForm_); });
+    connect(&s, &GameSession::spacePiratesMet, this, [this] { alert(spacePiratesForm_); });
+    connect(&s, &GameSession::irsMet, this, [this] { alert(irsForm_); });
     connect(&s, &GameSession::gameOver, this, &Main::endOfGame);
 }
 
 Main::~Main() = default;
 
+template <class Form> void Main::alert(OnceWindow<Form>& window) {
+    // Each event window, once answered and closed, lets the flight go on.
+    if (!window.made())
+        connect(&window(*session_, this), &QDialog::finished, session_, &GameSession::resumeFlight);
+    window(*session_, this).alert();
+}
+
 QWidget* Main::buildActionsPanel() {
     QGroupBox* box = panelFrame("Frame4", "Actions", nullptr);
     const struct {
+        QPushButton* ActionButtons::*button;
         const char* name;
         const char* caption;
-    } buttons[] = {{"tradeButton", "Trade"},
-                   {"blackMarketButton", "Black Market"},
-                   {"bankButton", "Bank"},
-                   {"buyFuelButton", "Buy Fuel"},
-                   {"repairShieldButton", "Repair Shield"},
-                   {"buyNewShipButton", "Buy New Ship"}};
+    } buttons[] = {{&ActionButtons::trade, "tradeButton", "Trade"},
+                   {&ActionButtons::blackMarket, "blackMarketButton", "Black Market"},
+                   {&ActionButtons::bank, "bankButton", "Bank"},
+                   {&ActionButtons::buyFuel, "buyFuelButton", "Buy Fuel"},
+                   {&ActionButtons::repairShield, "repairShieldButton", "Repair Shield"},
+                   {&ActionButtons::buyNewShip, "buyNewShipButton", "Buy New Ship"}};
     auto* grid = new QGridLayout(box);
     int i = 0;
     for (const auto& b : buttons) {
-        grid->addWidget(panelButton(b.name, b.caption, box), i / 3, i % 3);
+        buttons_.*b.button = panelButton(b.name, b.caption, box);
+        grid->addWidget(buttons_.*b.button, i / 3, i % 3);
         ++i;
     }
     return box;
@@ -115,7 +122,8 @@ QWidget* Main::buildActionsPanel() {
 
 void Main::buildMenus() {
     struct Entry {
-        const char* name; // nullptr: a separator
+        QAction* Menus::*action; // nullptr: a separator
+        const char* name;
         const char* caption;
         QKeySequence shortcut;
     };
@@ -124,88 +132,86 @@ void Main::buildMenus() {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(caption));
         menu->setObjectName(QString::fromLatin1(menuName));
         for (const Entry& e : entries) {
-            if (!e.name) {
+            if (!e.action) {
                 menu->addSeparator();
                 continue;
             }
             QAction* action = menu->addAction(QString::fromUtf8(e.caption));
             action->setObjectName(QString::fromLatin1(e.name));
             action->setShortcut(e.shortcut);
+            menus_.*e.action = action;
         }
     };
-    const Entry separator{nullptr, nullptr, {}};
+    const Entry separator{nullptr, nullptr, nullptr, {}};
     const auto ctrl = [](Qt::Key key) { return QKeySequence(Qt::CTRL | key); };
+    using M = Menus;
     fill("fileMenu", "&File",
-         {{"newGameMenu", "&New Game", ctrl(Qt::Key_N)},
+         {{&M::newGame, "newGameMenu", "&New Game", ctrl(Qt::Key_N)},
           separator,
-          {"saveGameMenu", "&Save Game", ctrl(Qt::Key_S)},
-          {"openGameMenu", "&Open Game", ctrl(Qt::Key_O)},
+          {&M::saveGame, "saveGameMenu", "&Save Game", ctrl(Qt::Key_S)},
+          {&M::openGame, "openGameMenu", "&Open Game", ctrl(Qt::Key_O)},
           separator,
-          {"highScoresMenu", "&High Scores", {}},
+          {&M::highScores, "highScoresMenu", "&High Scores", {}},
           separator,
-          {"exitMenu", "&Exit", ctrl(Qt::Key_X)}});
+          {&M::exit, "exitMenu", "&Exit", ctrl(Qt::Key_X)}});
     fill("gameMenu", "&Game",
-         {{"goMenu", "&Go to selected destination", ctrl(Qt::Key_G)},
+         {{&M::go, "goMenu", "&Go to selected destination", ctrl(Qt::Key_G)},
           separator,
-          {"tradeMenu", "&Trade", ctrl(Qt::Key_T)},
-          {"blackMarketMenu", "&Black Market", ctrl(Qt::Key_Z)},
+          {&M::trade, "tradeMenu", "&Trade", ctrl(Qt::Key_T)},
+          {&M::blackMarket, "blackMarketMenu", "&Black Market", ctrl(Qt::Key_Z)},
           separator,
-          {"bankMenu", "&Bank", ctrl(Qt::Key_B)},
+          {&M::bank, "bankMenu", "&Bank", ctrl(Qt::Key_B)},
           separator,
-          {"repairShieldMenu", "Repair &Shield", ctrl(Qt::Key_R)},
-          {"buyCargoModulesMenu", "Buy &Cargo Modules", ctrl(Qt::Key_C)},
-          {"buyFuelMenu", "Buy &Fuel", ctrl(Qt::Key_F)},
+          {&M::repairShield, "repairShieldMenu", "Repair &Shield", ctrl(Qt::Key_R)},
+          {&M::buyCargoModules, "buyCargoModulesMenu", "Buy &Cargo Modules", ctrl(Qt::Key_C)},
+          {&M::buyFuel, "buyFuelMenu", "Buy &Fuel", ctrl(Qt::Key_F)},
           separator,
-          {"buyNewShipMenu", "Buy New Shi&p", ctrl(Qt::Key_P)}});
+          {&M::buyNewShip, "buyNewShipMenu", "Buy New Shi&p", ctrl(Qt::Key_P)}});
     fill("dataBankMenu", "&Data Bank",
-         {{"instructionsMenu", "&Instructions", {}},
-          {"sdSearchMenu", "&Supply/Demand Search", QKeySequence(Qt::Key_F2)},
-          {"normalGoodsPricesMenu", "&Normal Goods Prices", {}},
+         {{&M::instructions, "instructionsMenu", "&Instructions", {}},
+          {&M::sdSearch, "sdSearchMenu", "&Supply/Demand Search", QKeySequence(Qt::Key_F2)},
+          {&M::normalGoodsPrices, "normalGoodsPricesMenu", "&Normal Goods Prices", {}},
           separator,
-          {"anoutMenu", "&About Zenthari Trader", {}}});
-    fill("soundMenu", "&Sound", {{"soundOnMenu", "&On", {}}, {"soundOffMenu", "&Off", {}}});
+          {&M::about, "anoutMenu", "&About Zenthari Trader", {}}});
+    fill("soundMenu", "&Sound",
+         {{&M::soundOn, "soundOnMenu", "&On", {}}, {&M::soundOff, "soundOffMenu", "&Off", {}}});
     // The game has no cargo modules to sell.
-    findChild<QAction*>(QStringLiteral("buyCargoModulesMenu"))->setEnabled(false);
+    menus_.buyCargoModules->setEnabled(false);
 }
 
 void Main::bindCommands() {
-    const auto action = [this](const char* name) {
-        return findChild<QAction*>(QString::fromLatin1(name));
-    };
-    const auto bind = [this, action](const char* button, const char* menu, bool needsGame,
-                                     std::function<void()> run) {
-        auto* b = button ? findChild<QPushButton*>(QString::fromLatin1(button)) : nullptr;
-        QAction* m = action(menu);
-        if (b) connect(b, &QPushButton::clicked, this, run);
-        connect(m, &QAction::triggered, this, run);
-        if (needsGame) gameCommands_.push_back({b, m});
+    const auto bind = [this](QPushButton* button, QAction* menu, bool needsGame,
+                             std::function<void()> run) {
+        if (button) connect(button, &QPushButton::clicked, this, run);
+        connect(menu, &QAction::triggered, this, run);
+        if (needsGame) gameCommands_.push_back({button, menu});
     };
     GameSession& s = *session_;
-    bind("tradeButton", "tradeMenu", true,
-         [this, &s] { TradeForm::open(s, *this, MarketKind::tradingPost); });
-    bind("blackMarketButton", "blackMarketMenu", true,
-         [this, &s] { TradeForm::open(s, *this, MarketKind::blackMarket); });
-    bind("bankButton", "bankMenu", true, [this, &s] { BankForm::open(s, *this); });
-    bind("buyFuelButton", "buyFuelMenu", true,
-         [this, &s] { ShopForm::open(s, *this, kBuyFuelForm); });
-    bind("repairShieldButton", "repairShieldMenu", true,
-         [this, &s] { ShopForm::open(s, *this, kRepairShieldForm); });
-    bind("buyNewShipButton", "buyNewShipMenu", true,
-         [this, &s] { BuyNewShipForm::open(s, *this); });
-    bind("sdChartButton", "sdSearchMenu", true, [this, &s] { SdSearchForm::open(s, *this); });
-    bind(nullptr, "saveGameMenu", true, [this] { saveGame(); });
-    bind(nullptr, "openGameMenu", false, [this] { loadGame(); });
-    bind(nullptr, "instructionsMenu", false, [this] { showInstructions(); });
-    bind(nullptr, "anoutMenu", false, [this] { showAbout(); });
-    bind(nullptr, "normalGoodsPricesMenu", false,
-         [this, &s] { NormalGoodsPricesForm::open(s, *this); });
-    connect(action("newGameMenu"), &QAction::triggered, this, &Main::startNewGame);
-    connect(action("highScoresMenu"), &QAction::triggered, this, &Main::showHighScores);
-    connect(action("exitMenu"), &QAction::triggered, this, &Main::close);
+    const Menus& m = menus_;
+    const ActionButtons& b = buttons_;
+    bind(b.trade, m.trade, true, [this] { openMarket(MarketKind::tradingPost); });
+    bind(b.blackMarket, m.blackMarket, true, [this] { openMarket(MarketKind::blackMarket); });
+    bind(b.bank, m.bank, true, [this, &s] { bankForm_(s, this).openBank(); });
+    bind(b.buyFuel, m.buyFuel, true,
+         [this, &s] { buyFuelForm_(s, this, kBuyFuelForm).openShop(); });
+    bind(b.repairShield, m.repairShield, true,
+         [this, &s] { repairShieldForm_(s, this, kRepairShieldForm).openShop(); });
+    bind(b.buyNewShip, m.buyNewShip, true, [this, &s] { buyNewShipForm_(s, this).openShipyard(); });
+    bind(status_->sdChartButton(), m.sdSearch, true, [this, &s] {
+        if (s.state().inProgress()) sdSearchForm_(s, this).openSearch();
+    });
+    bind(nullptr, m.saveGame, true, [this] { saveGame(); });
+    bind(nullptr, m.openGame, false, [this] { loadGame(); });
+    bind(nullptr, m.instructions, false, [this] { showInstructions(); });
+    bind(nullptr, m.about, false, [this] { showAbout(); });
+    bind(nullptr, m.normalGoodsPrices, false, [this] { showPrices(MarketKind::tradingPost); });
+    connect(m.newGame, &QAction::triggered, this, &Main::startNewGame);
+    connect(m.highScores, &QAction::triggered, this, &Main::showHighScores);
+    connect(m.exit, &QAction::triggered, this, &Main::close);
 
     // Two checkable entries, one checked: the check mark shows which setting is on.
-    QAction* on = action("soundOnMenu");
-    QAction* off = action("soundOffMenu");
+    QAction* on = m.soundOn;
+    QAction* off = m.soundOff;
     for (QAction* a : {on, off})
         a->setCheckable(true);
     on->setChecked(true);
@@ -218,6 +224,23 @@ void Main::bindCommands() {
     connect(off, &QAction::triggered, this, [choose] { choose(false); });
 }
 
+void Main::openMarket(MarketKind kind) {
+    if (!session_->state().inProgress()) return;
+    OnceWindow<TradeForm>& form = kind == MarketKind::tradingPost ? tradeForm_ : blackMarketForm_;
+    if (!form.made())
+        connect(&form(*session_, this, kind), &TradeForm::pricesAsked, this,
+                [this, kind] { showPrices(kind); });
+    form(*session_, this, kind).openMarket();
+}
+
+void Main::showPrices(MarketKind kind) {
+    if (kind == MarketKind::tradingPost) {
+        normalGoodsPricesForm_(*session_, this).exec();
+    } else {
+        blackNormalGoodsPrices_(*session_, this).exec();
+    }
+}
+
 void Main::updateCommands() {
     const bool inProgress = session_->state().inProgress();
     for (const GameCommand& command : gameCommands_) {
@@ -228,14 +251,14 @@ void Main::updateCommands() {
 
 void Main::startNewGame() {
     session_->resetForNewGame();
-    if (!startNewGameForm_) startNewGameForm_ = new StartNewGameForm(this);
-    startNewGameForm_->exec(); // closing the window takes the option shown, like its button
-    session_->startGame(startNewGameForm_->gameLength());
+    StartNewGameForm& form = startNewGameForm_(this);
+    form.exec(); // closing the window takes the option shown, like its button
+    session_->startGame(form.gameLength());
 }
 
 void Main::endOfGame() {
-    if (!endForm_) endForm_ = new EndForm(*session_, decorations_, this);
-    const std::optional<EndForm::Choice> choice = endForm_->finishGame();
+    const std::optional<EndForm::Choice> choice =
+        endForm_(*session_, decorations_, this).finishGame();
     if (!choice) return;
     if (*choice == EndForm::Choice::Exit) {
         close();
@@ -246,13 +269,13 @@ void Main::endOfGame() {
 }
 
 HighScoresForm& Main::highScoresForm() {
-    if (!highScoresForm_) {
-        highScoresForm_ = new HighScoresForm(this);
-        highScoresForm_->showScores(session_->highScores());
-        connect(session_, &GameSession::highScoresChanged, highScoresForm_,
-                [this] { highScoresForm_->showScores(session_->highScores()); });
+    if (!highScoresForm_.made()) {
+        HighScoresForm& form = highScoresForm_(this);
+        form.showScores(session_->highScores());
+        connect(session_, &GameSession::highScoresChanged, &form,
+                [this, &form] { form.showScores(session_->highScores()); });
     }
-    return *highScoresForm_;
+    return highScoresForm_(this);
 }
 
 void Main::showHighScores() {
@@ -319,19 +342,20 @@ QString Main::chooseSavedGame(GameFileDialogKind kind) {
 }
 
 StartupForm& Main::startupForm() {
-    if (!startupForm_) {
-        startupForm_ = new StartupForm(
-            QDir(session_->dataFolder()).filePath(QStringLiteral("Graphics/startup.jpg")), this);
-        connect(startupForm_, &StartupForm::startNewGameChosen, this, [this] {
-            startupForm_->hide();
+    const QString picture =
+        QDir(session_->dataFolder()).filePath(QStringLiteral("Graphics/startup.jpg"));
+    if (!startupForm_.made()) {
+        StartupForm* form = &startupForm_(picture, this);
+        connect(form, &StartupForm::startNewGameChosen, this, [this, form] {
+            form->hide();
             startNewGame();
         });
-        connect(startupForm_, &StartupForm::loadSavedGameChosen, this, [this] {
-            if (loadGame()) startupForm_->hide();
+        connect(form, &StartupForm::loadSavedGameChosen, this, [this, form] {
+            if (loadGame()) form->hide();
         });
-        connect(startupForm_, &StartupForm::instructionsChosen, this, &Main::showInstructions);
+        connect(form, &StartupForm::instructionsChosen, this, &Main::showInstructions);
     }
-    return *startupForm_;
+    return startupForm_(picture, this);
 }
 
 void Main::showStartupForm() {
@@ -354,15 +378,12 @@ void Main::tellOfFileProblems() {
 }
 
 void Main::showInstructions() {
-    if (!instructionsForm_) instructionsForm_ = new InstructionsForm(session_->catalogue(), this);
-    instructionsForm_->exec();
+    instructionsForm_(session_->catalogue(), this).exec();
 }
 
 void Main::showAbout() {
-    if (!aboutForm_)
-        aboutForm_ = new AboutForm(
-            QDir(session_->dataFolder()).filePath(QStringLiteral("Graphics/about.jpg")), this);
-    aboutForm_->exec();
+    aboutForm_(QDir(session_->dataFolder()).filePath(QStringLiteral("Graphics/about.jpg")), this)
+        .exec();
 }
 
 } // namespace zt

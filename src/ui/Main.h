@@ -3,27 +3,40 @@
 #pragma once
 #include "core/random.h"
 #include "storage/game_folders.h"
+#include "ui/OnceWindow.h"
 
 #include <QMainWindow>
 
 #include <vector>
 
 class QAction;
+class QPushButton;
 class QWidget;
 
 namespace zt {
 
 enum class GameFileDialogKind;
+enum class MarketKind;
 class AboutForm;
+class BankForm;
+class BlackNormalGoodsPrices;
+class BuyNewShipForm;
 class EndForm;
 class GameSession;
 class HighScoresForm;
 class InstructionsForm;
+class IrsForm;
 class MapView;
+class NaturalHazardForm;
+class NormalGoodsPricesForm;
 class RoutePanel;
+class SdSearchForm;
+class ShopForm;
+class SpacePiratesForm;
 class StartNewGameForm;
 class StartupForm;
 class StatusPanel;
+class TradeForm;
 
 // The game's main window: the map, the route panel, the status panel, the actions and the
 // menus, wired to the game session. It opens every other window.
@@ -64,10 +77,24 @@ class Main : public QMainWindow {
         QWidget* button;
         QAction* menu;
     };
+    // The menu entries, kept as they are made.
+    struct Menus {
+        QAction *newGame, *saveGame, *openGame, *highScores, *exit;
+        QAction *go, *trade, *blackMarket, *bank, *repairShield, *buyCargoModules, *buyFuel,
+            *buyNewShip;
+        QAction *instructions, *sdSearch, *normalGoodsPrices, *about;
+        QAction *soundOn, *soundOff;
+    };
+    // The buttons of the actions panel.
+    struct ActionButtons {
+        QPushButton *trade, *blackMarket, *bank, *buyFuel, *repairShield, *buyNewShip;
+    };
 
     QWidget* buildActionsPanel();
     void buildMenus();
     void bindCommands();
+    void openMarket(MarketKind kind);
+    void showPrices(MarketKind kind);
     void updateCommands();
     void endOfGame();
     void tellOfFileProblems();
@@ -83,6 +110,8 @@ class Main : public QMainWindow {
     QString chooseSavedGame(GameFileDialogKind kind);
     HighScoresForm& highScoresForm();
     StartupForm& startupForm();
+    // The event window of the flight's stage, made and wired on first use.
+    template <class Form> void alert(OnceWindow<Form>& window);
 
     GameSession* session_;
     ClockRandom decorations_;  // draws of the end window's colour cycling
@@ -93,13 +122,28 @@ class Main : public QMainWindow {
     bool fileProblemsTold_ = false;
     bool sized_ = false; // the first showing has fitted the window to its screen
     std::vector<GameCommand> gameCommands_;
+    Menus menus_{};
+    ActionButtons buttons_{};
 
-    StartNewGameForm* startNewGameForm_ = nullptr;
-    EndForm* endForm_ = nullptr;
-    HighScoresForm* highScoresForm_ = nullptr;
-    StartupForm* startupForm_ = nullptr;
-    InstructionsForm* instructionsForm_ = nullptr;
-    AboutForm* aboutForm_ = nullptr;
+    // Every other window, made on first use.
+    OnceWindow<StartNewGameForm> startNewGameForm_;
+    OnceWindow<EndForm> endForm_;
+    OnceWindow<HighScoresForm> highScoresForm_;
+    OnceWindow<StartupForm> startupForm_;
+    OnceWindow<InstructionsForm> instructionsForm_;
+    OnceWindow<AboutForm> aboutForm_;
+    OnceWindow<TradeForm> tradeForm_;
+    OnceWindow<TradeForm> blackMarketForm_;
+    OnceWindow<BankForm> bankForm_;
+    OnceWindow<ShopForm> buyFuelForm_;
+    OnceWindow<ShopForm> repairShieldForm_;
+    OnceWindow<BuyNewShipForm> buyNewShipForm_;
+    OnceWindow<SdSearchForm> sdSearchForm_;
+    OnceWindow<NormalGoodsPricesForm> normalGoodsPricesForm_;
+    OnceWindow<BlackNormalGoodsPrices> blackNormalGoodsPrices_;
+    OnceWindow<NaturalHazardForm> naturalHazardForm_;
+    OnceWindow<SpacePiratesForm> spacePiratesForm_;
+    OnceWindow<IrsForm> irsForm_;
 };
 
 } // namespace zt

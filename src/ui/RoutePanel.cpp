@@ -5,6 +5,7 @@
 #include "core/status_text.h"
 #include "travel/route.h"
 #include "ui/GameSession.h"
+#include "ui/form_parts.h"
 #include "ui/look.h"
 #include "ui/panel_parts.h"
 
@@ -34,17 +35,18 @@ RoutePanel::RoutePanel(GameSession& session, QAction* goMenu, QWidget* parent)
 
     auto* grid = new QGridLayout(this);
     grid->setColumnStretch(1, 1);
-    addPanelRows(grid, 0,
-                 {{"Selected location:", selectedLocationLabel_},
-                  {"Supplies:", selectedSuppliesLabel_},
-                  {"Demands:", selectedDemandsLabel_}},
-                 2);
+    addFormRows(grid, 0,
+                {{nullptr, "Selected location:", selectedLocationLabel_},
+                 {nullptr, "Supplies:", selectedSuppliesLabel_},
+                 {nullptr, "Demands:", selectedDemandsLabel_}},
+                2, kPanelCaptions);
     auto* figures = new QGridLayout;
     figures->setHorizontalSpacing(12);
-    addPanelRows(figures, 0,
-                 {{"Fuel needed:", fuelNeededLabel_},
-                  {"Time needed:", timeNeededLabel_},
-                  {"Zenthari Bridge Toll:", bridgeTollLabel_}});
+    addFormRows(figures, 0,
+                {{nullptr, "Fuel needed:", fuelNeededLabel_},
+                 {nullptr, "Time needed:", timeNeededLabel_},
+                 {nullptr, "Zenthari Bridge Toll:", bridgeTollLabel_}},
+                1, kPanelCaptions);
     figures->setColumnStretch(1, 1);
     grid->addLayout(figures, 3, 0, 1, 2);
     grid->addWidget(goButton_, 3, 2, Qt::AlignRight | Qt::AlignVCenter);

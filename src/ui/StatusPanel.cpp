@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "core/status_text.h"
 #include "ui/GameSession.h"
+#include "ui/form_parts.h"
 #include "ui/panel_parts.h"
 
 #include <QGridLayout>
@@ -37,12 +38,14 @@ StatusPanel::StatusPanel(GameSession& session, QWidget* parent)
 
     auto* grid = new QGridLayout(this);
     grid->setColumnStretch(1, 1);
-    addPanelRows(grid, 0,
-                 {{"Location:", locationLabel_},
-                  {"Supplies:", locationSuppliesLabel_},
-                  {"Demands:", locationDemandsLabel_}},
-                 3);
-    addPanelRows(grid, 3, {{"Cash:", cashLabel_}, {"Earth Time:", earthTimeLabel_}});
+    addFormRows(grid, 0,
+                {{nullptr, "Location:", locationLabel_},
+                 {nullptr, "Supplies:", locationSuppliesLabel_},
+                 {nullptr, "Demands:", locationDemandsLabel_}},
+                3, kPanelCaptions);
+    addFormRows(grid, 3,
+                {{nullptr, "Cash:", cashLabel_}, {nullptr, "Earth Time:", earthTimeLabel_}}, 1,
+                kPanelCaptions);
     QLabel* debt = new QLabel(QStringLiteral("Debt:"), this);
     debt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     debt->setBuddy(debtLabel_);
@@ -50,9 +53,10 @@ StatusPanel::StatusPanel(GameSession& session, QWidget* parent)
     grid->addWidget(debtLabel_, 3, 3);
     auto* gauges = new QGridLayout;
     gauges->setHorizontalSpacing(12);
-    addPanelRows(
-        gauges, 0,
-        {{"Fuel (current/capacity):", fuelLabel_}, {"Shields (current/capacity):", shieldsLabel_}});
+    addFormRows(gauges, 0,
+                {{nullptr, "Fuel (current/capacity):", fuelLabel_},
+                 {nullptr, "Shields (current/capacity):", shieldsLabel_}},
+                1, kPanelCaptions);
     gauges->setColumnStretch(1, 1);
     grid->addLayout(gauges, 5, 0, 1, 3);
     grid->addWidget(sdChartButton_, 5, 3, Qt::AlignRight | Qt::AlignVCenter);

@@ -2,11 +2,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TradeList.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QStyle>
+
+#include <cstring>
 
 namespace zt {
 
 namespace {
+
+// Column widths of the rows, in characters of the fixed-pitch font.
+constexpr int kNameColumn = 24;
+constexpr int kPriceColumn = 13;
+constexpr int kQuantityColumn = 14;
+
+void padTo(QString& row, const QString& field, int width) {
+    row += field;
+    row += QString(field.size() < width ? width - field.size() : 1, QLatin1Char(' '));
+}
 
 QString withoutColons(QString caption) {
     while (caption.endsWith(QLatin1Char(':')))
@@ -16,7 +31,38 @@ QString withoutColons(QString caption) {
 
 } // namespace
 
-TradeList::TradeList(QWidget* parent) : QListWidget(parent) {
+QString TradeList::rowText(const QString& name, const QString& price, const QString& quantity) {
+    QString row;
+    padTo(row, name, kNameColumn);
+    padTo(row, price, kPriceColumn);
+    padTo(row, quantity, kQuantityColumn);
+    return row;
+}
+
+QFont TradeList::listFont() {
+    return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+}
+
+TradeList::TradeList(const char* name, int rows, int mostRows, QWidget* parent)
+    : QListWidget(parent) {
+    setObjectName(QString::fromLatin1(name));
+    setFont(listFont());
+    // The last column holds at most a heading's worth of digits; the rest of its padding
+    // needs no room. A list that can hold more rows than it shows needs its scroll bar.
+    const int row = kNameColumn + kPriceColumn + int(std::strlen("Quantity:"));
+    const QFontMetrics metrics(listFont());
+    const QStyle* style = this->style();
+    const int frame = 2 * frameWidth();
+    const int textMargins =
+        2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const int scrollBar =
+        mostRows > rows ? style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0;
+    setMinimumWidth(metrics.horizontalAdvance(QString(row, QLatin1Char('0'))) + frame +
+                    textMargins + scrollBar);
+    setMinimumHeight((metrics.height() + 2) * rows + frame);
+    // Only the padding after the last column can be out of sight: no scroll bar, no "…".
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideNone);
     connect(this, &QListWidget::itemDoubleClicked, this, &TradeList::rowChosen);
 }
 
@@ -29,19 +75,30 @@ QString TradeList::heading() const {
     return columns_.isEmpty() ? QString() : withoutColons(columns_.front());
 }
 
+void TradeList::setRows(std::vector<TradeRow> rows) {
+    clear();
+    rows_ = std::move(rows);
+    for (const TradeRow& row : rows_)
+        addItem(rowText(QString::fromStdString(row.name), QString::number(row.price),
+                        QString::number(row.quantity)));
+}
+
+int TradeList::good(int row) const {
+    return row >= 0 && row < static_cast<int>(rows_.size())
+               ? rows_[static_cast<std::size_t>(row)].good
+               : 0;
+}
+
 QString TradeList::spokenRow(int row) const {
-    const QListWidgetItem* it = item(row);
-    if (!it) return {};
-    // A row is a name (which may hold blanks) followed by two figures, each padded with blanks.
-    QStringList words = it->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    QStringList fields;
-    for (int i = 0; i < 2 && words.size() > 1; ++i)
-        fields.prepend(words.takeLast());
-    fields.prepend(words.join(QLatin1Char(' ')));
-    QStringList spoken{fields.front()};
-    for (int i = 1; i < fields.size(); ++i)
-        spoken << withoutColons(columns_.value(i)).toLower() + QLatin1Char(' ') + fields[i];
-    return spoken.join(QStringLiteral(", "));
+    if (row < 0 || row >= static_cast<int>(rows_.size())) return {};
+    const TradeRow& fields = rows_[static_cast<std::size_t>(row)];
+    const auto caption = [this](int column) {
+        return withoutColons(columns_.value(column)).toLower() + QLatin1Char(' ');
+    };
+    return QStringList{QString::fromStdString(fields.name),
+                       caption(1) + QString::number(fields.price),
+                       caption(2) + QString::number(fields.quantity)}
+        .join(QStringLiteral(", "));
 }
 
 void TradeList::choose(int row) {

@@ -9,6 +9,7 @@
 #include "ui/form_parts.h"
 #include "ui/look.h"
 #include "ui/messages.h"
+#include "ui/shown_text.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -76,11 +77,10 @@ BankForm::BankForm(GameSession& session, QWidget* parent) : QDialog(parent), ses
             [this] { loanAmountBox_->setText(QString::number(maxLoan(session_.state().debt))); });
 }
 
-void BankForm::open(GameSession& session, QWidget& owner) {
-    BankForm& form = windowOnce<BankForm>(session, owner, "bankForm");
-    form.showFigures();
-    form.loanAmountBox_->focusKeptText();
-    form.exec();
+void BankForm::openBank() {
+    showFigures();
+    loanAmountBox_->focusKeptText();
+    exec();
 }
 
 void BankForm::showFigures() {
@@ -90,19 +90,14 @@ void BankForm::showFigures() {
     maxLabel_->setText(moneyText(maxLoan(state.debt)));
 }
 
-void BankForm::showChange() {
-    showFigures();
-    session_.holdingsChanged();
-}
-
 void BankForm::borrowButton_Click() {
-    if (!borrow(session_.state(), loanAmountBox_->text().toStdString()).done()) return beep();
-    showChange();
+    if (!session_.borrow(loanAmountBox_->text().toStdString()).done()) return beep();
+    showFigures();
 }
 
 void BankForm::repayButton_Click() {
-    if (!repay(session_.state(), repayAmountBox_->text().toStdString()).done()) return beep();
-    showChange();
+    if (!session_.repay(repayAmountBox_->text().toStdString()).done()) return beep();
+    showFigures();
 }
 
 } // namespace zt

@@ -20,13 +20,11 @@ class BankForm : public QDialog {
 
     // The bank command of the main window: shows cash, debt and the largest loan, then waits
     // modally until Done. The window is made once, so its boxes keep their text.
-    static void open(GameSession& session, QWidget& owner);
+    void openBank();
 
   private:
     void borrowButton_Click();
     void repayButton_Click();
-    // Rewrites the bank's figures; the session redraws the status and the route.
-    void showChange();
     void showFigures();
 
     GameSession& session_;

@@ -25,8 +25,4 @@ BlackNormalGoodsPrices::BlackNormalGoodsPrices(GameSession& session, QWidget* pa
                   "blackmarket.jpg"},
                  kItems, 1, session.dataFolder(), parent) {}
 
-void BlackNormalGoodsPrices::open(GameSession& session, QWidget& owner) {
-    windowOnce<BlackNormalGoodsPrices>(session, owner, "blackNormalGoodsPrices").exec();
-}
-
 } // namespace zt

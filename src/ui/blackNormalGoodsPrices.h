@@ -12,9 +12,6 @@ class BlackNormalGoodsPrices : public PriceGuide {
     Q_OBJECT
   public:
     BlackNormalGoodsPrices(GameSession& session, QWidget* parent);
-
-    // Shows the guide modally over the Black Market until it is closed.
-    static void open(GameSession& session, QWidget& owner);
 };
 
 } // namespace zt

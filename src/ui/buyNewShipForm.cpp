@@ -6,6 +6,7 @@
 #include "ui/GameSession.h"
 #include "ui/form_parts.h"
 #include "ui/look.h"
+#include "ui/shown_text.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -106,10 +107,9 @@ BuyNewShipForm::BuyNewShipForm(GameSession& session, QWidget* parent)
     connect(buyShipButton_, &QPushButton::clicked, this, &BuyNewShipForm::buyShipButton_Click);
 }
 
-void BuyNewShipForm::open(GameSession& session, QWidget& owner) {
-    BuyNewShipForm& form = windowOnce<BuyNewShipForm>(session, owner, "buyNewShipForm");
-    form.showCurrentShip();
-    form.exec();
+void BuyNewShipForm::openShipyard() {
+    showCurrentShip();
+    exec();
 }
 
 void BuyNewShipForm::showCurrentShip() {
@@ -142,10 +142,8 @@ void BuyNewShipForm::shipList_Click(int row) {
 }
 
 void BuyNewShipForm::buyShipButton_Click() {
-    if (!buyShip(session_.state(), session_.catalogue(), shipList_->currentRow() + 1).done())
-        return;
+    if (!session_.buyShip(shipList_->currentRow() + 1).done()) return;
     showCurrentShip();
-    session_.holdingsChanged();
 }
 
 } // namespace zt

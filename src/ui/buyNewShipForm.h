@@ -20,7 +20,7 @@ class BuyNewShipForm : public QDialog {
 
     // The shipyard command of the main window: shows the current ship, the money and the
     // current ship's figures, then waits modally until Done.
-    static void open(GameSession& session, QWidget& owner);
+    void openShipyard();
 
   private:
     void shipList_Click(int row);

@@ -82,12 +82,11 @@ void EventForm::addCommand(const char* name, const char* text) {
 void EventForm::alert() {
     prepare();
     session_.playSound(sound_);
-    exec();
+    open();
 }
 
 void EventForm::command() {
-    const EventOutcome outcome = decide(options_->checkedId());
-    session_.eventDecided(); // the status first, then the messages
+    const EventOutcome outcome = decide(options_->checkedId()); // the status follows first
     for (const std::string& message : outcome.messages)
         showMessage(this, QString::fromStdString(message));
     accept();

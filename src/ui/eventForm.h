@@ -15,12 +15,13 @@ namespace zt {
 
 // What the three event windows share: a picture beside a column of texts, one group of
 // option buttons (the first chosen at the first showing, the last choice kept afterwards)
-// and one command that applies the choice through the event's rule. The window cannot be
-// closed without an answer: the flight waits for one.
+// and one command that gives the choice to the session as the event's answer. The window is
+// modal without holding up its caller and cannot be closed without an answer: the flight
+// waits for one and goes on once the window is finished.
 class EventForm : public QDialog {
     Q_OBJECT
   public:
-    // Plays the event's sound and shows the window until its command has been given.
+    // Plays the event's sound and opens the window; it closes once its command is given.
     void alert();
 
   protected:
@@ -38,7 +39,7 @@ class EventForm : public QDialog {
 
     // Called as the event is raised, before the sound and the window.
     virtual void prepare() {}
-    // Applies the option chosen (its place in the group, from 0) through the event's rule.
+    // Gives the option chosen (its place in the group, from 0) as the event's answer.
     virtual EventOutcome decide(int choice) = 0;
 
     // Escape and the close box leave the window up: only the command answers it.
@@ -53,11 +54,5 @@ class EventForm : public QDialog {
     QVBoxLayout* column_;
     QButtonGroup* options_;
 };
-
-// The event window of type Form of `owner`, created on first use and kept afterwards.
-template <class Form> Form& eventWindow(GameSession& session, QWidget& owner) {
-    auto* form = owner.findChild<Form*>(QString(), Qt::FindDirectChildrenOnly);
-    return form ? *form : *new Form(session, &owner);
-}
 
 } // namespace zt

@@ -2,33 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form_parts.h"
 
-#include "core/numbers.h"
 #include "ui/ClickableLabel.h"
 #include "ui/NumberBox.h"
-#include "ui/TradeList.h"
 #include "ui/look.h"
 #include "ui/media_files.h"
 
 #include <QDir>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
-
-#include <cstring>
 
 namespace zt {
-
-QString moneyText(std::int64_t amount) {
-    return qtext(formatMoney(amount));
-}
-
-QString groupedText(std::int64_t number) {
-    return qtext(addCommas(std::to_string(number)));
-}
 
 QLabel* captionLabel(const char* name, const char* text, QWidget* parent) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
@@ -77,12 +63,14 @@ QPushButton* doneButton(QDialog* window) {
     return button;
 }
 
-void addFormRows(QGridLayout* grid, int row, std::initializer_list<FormRow> rows) {
+void addFormRows(QGridLayout* grid, int row, std::initializer_list<FormRow> rows, int span,
+                 Qt::Alignment captionAlignment) {
     for (const FormRow& r : rows) {
         QLabel* caption = captionLabel(r.captionName, r.caption, r.value->parentWidget());
+        if (captionAlignment) caption->setAlignment(captionAlignment);
         caption->setBuddy(r.value);
         grid->addWidget(caption, row, 0);
-        grid->addWidget(r.value, row++, 1);
+        grid->addWidget(r.value, row++, 1, 1, span);
     }
 }
 
@@ -104,39 +92,6 @@ QLabel* decorativePicture(const QString& dataFolder, const char* fileName, QWidg
         loadPicture(QDir(dataFolder).filePath(QStringLiteral("Graphics/") + fileName)));
     picture->setAlignment(Qt::AlignCenter);
     return picture;
-}
-
-QFont listFont() {
-    return QFontDatabase::systemFont(QFontDatabase::FixedFont);
-}
-
-TradeList* tradeList(const char* name, int rows, int mostRows, QWidget* parent) {
-    auto* list = new TradeList(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setFont(listFont());
-    // The last column holds at most a heading's worth of digits; the rest of its padding
-    // needs no room. A list that can hold more rows than it shows needs its scroll bar.
-    const int row = kNameColumn + kPriceColumn + int(std::strlen("Quantity:"));
-    const QFontMetrics metrics(list->font());
-    const QStyle* style = list->style();
-    const int frame = 2 * list->frameWidth();
-    const int textMargins =
-        2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
-    const int scrollBar =
-        mostRows > rows ? style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) : 0;
-    list->setMinimumWidth(metrics.horizontalAdvance(QString(row, QLatin1Char('0'))) + frame +
-                          textMargins + scrollBar);
-    list->setMinimumHeight((metrics.height() + 2) * rows + frame);
-    // Only the padding after the last column can be out of sight: no scroll bar, no "…".
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setTextElideMode(Qt::ElideNone);
-    return list;
-}
-
-QString marketTitle(const GameState& state, MarketKind kind) {
-    const QString suffix = kind == MarketKind::tradingPost ? QStringLiteral(" Trading Post")
-                                                           : QStringLiteral(" Black Market");
-    return qtext(state.galaxies[state.currentGalaxy].name) + suffix;
 }
 
 } // namespace zt

@@ -1,18 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Zenthari Trader developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Small pieces the windows of the shops, the bank, the markets and the guides are built from.
-#include "core/game_state.h"
-#include "market/trading.h"
+// The small pieces the windows and the main window's panels are built from: captions, value
+// labels, buttons, amount boxes and the rows that pair captions with their values.
 
 #include <QDialog>
-#include <QFont>
 #include <QLabel>
 #include <QString>
 
-#include <cstdint>
 #include <initializer_list>
-#include <string>
 
 class QGridLayout;
 class QPushButton;
@@ -22,18 +18,6 @@ namespace zt {
 
 class ClickableLabel;
 class NumberBox;
-class TradeList;
-
-// A text of the rules as the windows show it.
-inline QString qtext(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-// Money as the service windows show it: "$" and the amount grouped in threes.
-QString moneyText(std::int64_t amount);
-
-// A whole number as the service windows show levels and capacities: grouped in threes.
-QString groupedText(std::int64_t number);
 
 // A fixed text of a window, named `name` (nullptr: no name of its own).
 QLabel* captionLabel(const char* name, const char* text, QWidget* parent);
@@ -66,14 +50,18 @@ void tabChain(std::initializer_list<QWidget*> widgets);
 // The "&Done" button that hides its window.
 QPushButton* doneButton(QDialog* window);
 
-// One row of a form: a caption and its value, from `row` on, in columns 0 and 1. The caption
-// is the value's buddy, so a screen reader reads the value under it.
+// One row of a form or a panel: a caption (named `captionName`, or not when nullptr) and its
+// value.
 struct FormRow {
     const char* captionName;
     const char* caption;
     QWidget* value;
 };
-void addFormRows(QGridLayout* grid, int row, std::initializer_list<FormRow> rows);
+// Lays out `rows` one under the other from `row` on: the captions in column 0, placed by
+// `captionAlignment` when given, the values from column 1 over `span` columns. Each caption is its
+// value's buddy, so a screen reader reads the value under it.
+void addFormRows(QGridLayout* grid, int row, std::initializer_list<FormRow> rows, int span = 1,
+                 Qt::Alignment captionAlignment = {});
 
 // Prepares a command window: its objectName, caption and the dark space look.
 void setUpWindow(QDialog* window, const char* name, const char* caption);
@@ -83,24 +71,5 @@ QRadioButton* optionButton(const char* name, const char* caption, QWidget* paren
 
 // The decorative picture `Image1` of a window, from the Graphics folder beside the program.
 QLabel* decorativePicture(const QString& dataFolder, const char* fileName, QWidget* parent);
-
-// The fixed-pitch font of the trading lists, so that their padded columns line up.
-QFont listFont();
-
-// A trading list in the fixed-pitch font, wide enough for a whole row, showing `rows` rows
-// of the `mostRows` it may hold.
-TradeList* tradeList(const char* name, int rows, int mostRows, QWidget* parent);
-
-// The title of a market's windows: the galaxy's name and " Trading Post" or " Black Market".
-QString marketTitle(const GameState& state, MarketKind kind);
-
-// The window named `name` among the direct children of `owner`, made on first use over
-// `session` and only shown and hidden afterwards, so its boxes keep what the player typed.
-template <class Form, class Session, class... Args>
-Form& windowOnce(Session& session, QWidget& owner, const char* name, const Args&... args) {
-    auto* form = owner.findChild<Form*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-    if (!form) form = new Form(session, &owner, args...);
-    return *form;
-}
 
 } // namespace zt

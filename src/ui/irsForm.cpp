@@ -24,8 +24,7 @@ IrsForm::IrsForm(GameSession& session, QWidget* parent)
 }
 
 EventOutcome IrsForm::decide(int choice) {
-    return faceIrs(session_.state(), session_.catalogue(), static_cast<IrsChoice>(choice),
-                   session_.rng());
+    return session_.answerIrs(static_cast<IrsChoice>(choice));
 }
 
 } // namespace zt

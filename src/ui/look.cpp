@@ -12,21 +12,9 @@
 #include <QStyleOption>
 #include <QWidget>
 
-#include <algorithm>
-#include <cmath>
-
 namespace zt {
 
 namespace {
-
-// sRGB to linear light, per channel.
-double linear(double channel) {
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-}
-
-double luminance(const QColor& c) {
-    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-}
 
 // Fusion, with the edges of controls and the focus ring made to stand out on black. Fusion
 // draws an edge a shade darker than the Window colour, which is black here; these controls
@@ -110,11 +98,6 @@ void useSpaceLookEverywhere() {
 }
 
 } // namespace
-
-double contrastRatio(const QColor& a, const QColor& b) {
-    const double one = luminance(a), other = luminance(b);
-    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
-}
 
 QColor edgeColour() {
     return {128, 128, 140};

@@ -17,11 +17,6 @@ inline const QColor kYellow{255, 255, 0};
 inline const QColor kRed{255, 0, 0};
 inline const QColor kWhite{255, 255, 255};
 
-// How far apart two colours are for the eye: the ratio of their relative luminances, each plus
-// 0.05, from 1 (the same) to 21 (black and white). Text wants 4.5 against its ground, the
-// edges of controls 3.
-double contrastRatio(const QColor& a, const QColor& b);
-
 // The colours of the dark space look: black grounds, light captions, dark buttons with light
 // edges, a blue selection and focus ring.
 QPalette spacePalette();

@@ -27,12 +27,13 @@ NaturalHazardForm::NaturalHazardForm(GameSession& session, QWidget* parent)
 }
 
 void NaturalHazardForm::prepare() {
-    const HazardAlert hazard = drawHazard(session_.catalogue(), session_.rng());
-    hazardLabel_->setText(QString::fromStdString(hazard.prompt));
+    if (const std::optional<FlightStage>& flight = session_.flight())
+        hazardLabel_->setText(
+            QString::fromStdString(hazardPrompt(session_.catalogue(), flight->hazard)));
 }
 
 EventOutcome NaturalHazardForm::decide(int choice) {
-    return passHazard(session_.state(), static_cast<HazardChoice>(choice), session_.rng());
+    return session_.answerHazard(static_cast<HazardChoice>(choice));
 }
 
 } // namespace zt

@@ -13,7 +13,7 @@ class NaturalHazardForm : public EventForm {
     NaturalHazardForm(GameSession& session, QWidget* parent);
 
   protected:
-    // Draws the hazard met and names it in the prompt.
+    // Names the hazard the flight met in the prompt.
     void prepare() override;
     EventOutcome decide(int choice) override;
 

@@ -40,8 +40,4 @@ NormalGoodsPricesForm::NormalGoodsPricesForm(GameSession& session, QWidget* pare
           {"normalGoodsPricesForm", "Normal Goods Prices", "doneButton", "&Done", "trade.jpg"},
           kItems, 2, session.dataFolder(), parent) {}
 
-void NormalGoodsPricesForm::open(GameSession& session, QWidget& owner) {
-    windowOnce<NormalGoodsPricesForm>(session, owner, "normalGoodsPricesForm").exec();
-}
-
 } // namespace zt

@@ -13,9 +13,6 @@ class NormalGoodsPricesForm : public PriceGuide {
     Q_OBJECT
   public:
     NormalGoodsPricesForm(GameSession& session, QWidget* parent);
-
-    // Shows the guide modally over the window in front until it is closed.
-    static void open(GameSession& session, QWidget& owner);
 };
 
 } // namespace zt

@@ -35,17 +35,6 @@ QLabel* panelList(const char* name, QWidget* parent) {
     return label;
 }
 
-void addPanelRows(QGridLayout* grid, int row,
-                  std::initializer_list<std::pair<const char*, QLabel*>> rows, int span) {
-    for (const auto& [text, value] : rows) {
-        QLabel* caption = captionLabel(nullptr, text, value->parentWidget());
-        caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        caption->setBuddy(value);
-        grid->addWidget(caption, row, 0);
-        grid->addWidget(value, row++, 1, 1, span);
-    }
-}
-
 QPushButton* panelButton(const char* name, const char* caption, QWidget* parent) {
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);
     button->setObjectName(QString::fromLatin1(name));

@@ -29,10 +29,8 @@ QLabel* panelValue(const char* name, const char* caption, QWidget* parent);
 // A value label whose text may run over two lines (a galaxy's four goods).
 QLabel* panelList(const char* name, QWidget* parent);
 
-// Captions and their values, one row each from `row` on; the values span `span` columns.
-// Each caption is its value's buddy, so a screen reader reads the value under it.
-void addPanelRows(QGridLayout* grid, int row,
-                  std::initializer_list<std::pair<const char*, QLabel*>> rows, int span = 1);
+// Where a panel's captions sit beside their values (see addFormRows).
+inline constexpr Qt::Alignment kPanelCaptions = Qt::AlignLeft | Qt::AlignTop;
 
 // A command button of the main window.
 QPushButton* panelButton(const char* name, const char* caption, QWidget* parent);

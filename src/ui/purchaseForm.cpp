@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/purchaseForm.h"
 
+#include "ui/GameSession.h"
+
 #include <QLabel>
 
 namespace zt {
@@ -30,19 +32,19 @@ DealDialog::Texts purchaseTexts(MarketKind kind) {
 PurchaseForm::PurchaseForm(GameSession& session, MarketKind kind, QWidget* parent)
     : DealDialog(session, kind, purchaseTexts(kind), parent) {}
 
-int PurchaseForm::good(const Market& market) const {
+int PurchaseForm::good(const MarketView& market) const {
     return market.supplies[index()];
 }
 
-std::int32_t PurchaseForm::price(const Market& market) const {
+std::int32_t PurchaseForm::price(const MarketView& market) const {
     return market.supplyPrice[index()];
 }
 
-TradeOutcome PurchaseForm::deal(const Market& market, std::int64_t units) {
-    return buy(market, index(), units);
+TradeOutcome PurchaseForm::deal(std::int64_t units) {
+    return session_.buy(kind_, index(), units);
 }
 
-void PurchaseForm::showFigures(const Market& market) {
+void PurchaseForm::showFigures(const MarketView& market) {
     figure(2)->setText(QString::number(market.supplyQuantity[index()]));
     figure(3)->setText(QString::number(freeRoom(market.state, market.catalogue)));
     showMaximum(purchaseMaximum(market, index()));

@@ -14,10 +14,10 @@ class PurchaseForm : public DealDialog {
     PurchaseForm(GameSession& session, MarketKind kind, QWidget* parent);
 
   private:
-    int good(const Market& market) const override;
-    std::int32_t price(const Market& market) const override;
-    TradeOutcome deal(const Market& market, std::int64_t units) override;
-    void showFigures(const Market& market) override;
+    int good(const MarketView& market) const override;
+    std::int32_t price(const MarketView& market) const override;
+    TradeOutcome deal(std::int64_t units) override;
+    void showFigures(const MarketView& market) override;
 };
 
 } // namespace zt

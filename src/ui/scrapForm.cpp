@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/scrapForm.h"
 
-#include "services/scrapping.h"
 #include "ui/GameSession.h"
 #include "ui/form_parts.h"
 #include "ui/look.h"
@@ -45,7 +44,7 @@ bool ScrapForm::offer(int good) {
 
 void ScrapForm::continueButton_Click() {
     if (scrapOption_->isChecked()) {
-        scrapped_ = scrapCargo(session_.state(), good_).done();
+        scrapped_ = session_.scrap(good_).done();
         if (!scrapped_) beep();
     }
     accept();

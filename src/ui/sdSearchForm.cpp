@@ -6,6 +6,7 @@
 #include "ui/GameSession.h"
 #include "ui/form_parts.h"
 #include "ui/look.h"
+#include "ui/shown_text.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -66,11 +67,6 @@ SdSearchForm::SdSearchForm(GameSession& session, QWidget* parent)
     grid->addWidget(note, 5, 0, 1, 2);
     grid->addWidget(done, 6, 0, 1, 2, Qt::AlignCenter);
     grid->setSizeConstraint(QLayout::SetFixedSize);
-}
-
-void SdSearchForm::open(GameSession& session, QWidget& owner) {
-    if (session.state().inProgress())
-        windowOnce<SdSearchForm>(session, owner, "sdSearchForm").openSearch();
 }
 
 void SdSearchForm::openSearch() {

@@ -22,10 +22,9 @@ class SdSearchForm : public QDialog {
 
     // The search command of the main window: opens the search on the regular goods with
     // empty results; when it closes the map shows its usual boxes again.
-    static void open(GameSession& session, QWidget& owner);
+    void openSearch();
 
   private:
-    void openSearch();
     // An option button: empties the results and lists the goods of that market.
     void chooseMarket(MarketKind kind);
     // A good picked: the search, on the lists and on the map.

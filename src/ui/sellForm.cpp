@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/sellForm.h"
 
+#include "ui/GameSession.h"
+
 #include <QLabel>
 
 namespace zt {
@@ -30,19 +32,19 @@ DealDialog::Texts sellTexts(MarketKind kind) {
 SellForm::SellForm(GameSession& session, MarketKind kind, QWidget* parent)
     : DealDialog(session, kind, sellTexts(kind), parent) {}
 
-int SellForm::good(const Market&) const {
+int SellForm::good(const MarketView&) const {
     return index();
 }
 
-std::int32_t SellForm::price(const Market& market) const {
+std::int32_t SellForm::price(const MarketView& market) const {
     return market.demandPrice[index()];
 }
 
-TradeOutcome SellForm::deal(const Market& market, std::int64_t units) {
-    return sell(market, index(), units);
+TradeOutcome SellForm::deal(std::int64_t units) {
+    return session_.sell(kind_, index(), units);
 }
 
-void SellForm::showFigures(const Market& market) {
+void SellForm::showFigures(const MarketView& market) {
     figure(2)->setText(QString::number(market.cargo[index()].quantity));
     figure(3)->setText(QString::number(market.demandQuantity[index()]));
     showMaximum(saleMaximum(market, index()));

@@ -8,6 +8,7 @@
 #include "ui/form_parts.h"
 #include "ui/look.h"
 #include "ui/messages.h"
+#include "ui/shown_text.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -81,15 +82,13 @@ ShopForm::ShopForm(GameSession& session, QWidget* parent, const ShopWindow& wind
             [this] { number_->setText(maxLabel_->text()); });
 }
 
-void ShopForm::open(GameSession& session, QWidget& owner, const ShopWindow& window) {
-    ShopForm& form = windowOnce<ShopForm>(session, owner, window.name, window);
-    form.showLevel();
-    form.capacityLabel_->setText(
-        groupedText(stockCapacity(session.state(), session.catalogue(), form.shop_)));
-    form.maxLabel_->setText(
-        QString::number(maxUnits(session.state(), session.catalogue(), form.shop_)));
-    form.number_->focusKeptText();
-    form.exec();
+void ShopForm::openShop() {
+    showLevel();
+    capacityLabel_->setText(
+        groupedText(stockCapacity(session_.state(), session_.catalogue(), shop_)));
+    maxLabel_->setText(QString::number(maxUnits(session_.state(), session_.catalogue(), shop_)));
+    number_->focusKeptText();
+    exec();
 }
 
 void ShopForm::showLevel() {
@@ -97,10 +96,8 @@ void ShopForm::showLevel() {
 }
 
 void ShopForm::buyButton_Click() {
-    const ShopAnswer answer =
-        buyUnits(session_.state(), session_.catalogue(), shop_, number_->text().toStdString());
+    const ShopAnswer answer = session_.buyUnits(shop_, number_->text().toStdString());
     if (!answer.done()) return beep();
-    session_.holdingsChanged();
     showLevel();
     maxLabel_->setText(QString::number(answer.maximum));
 }

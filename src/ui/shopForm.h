@@ -45,7 +45,7 @@ class ShopForm : public QDialog {
     // The shop command of the main window: shows the level, the capacity and the most units
     // that may be bought, then waits modally until Done. Each shop is made once, so its box
     // keeps its text.
-    static void open(GameSession& session, QWidget& owner, const ShopWindow& window);
+    void openShop();
 
   private:
     void buyButton_Click();

@@ -23,8 +23,7 @@ SpacePiratesForm::SpacePiratesForm(GameSession& session, QWidget* parent)
 }
 
 EventOutcome SpacePiratesForm::decide(int choice) {
-    return meetPirates(session_.state(), session_.catalogue(), static_cast<PiratesChoice>(choice),
-                       session_.rng());
+    return session_.answerPirates(static_cast<PiratesChoice>(choice));
 }
 
 } // namespace zt

@@ -4,14 +4,13 @@
 
 #include "ui/GameSession.h"
 #include "ui/TradeList.h"
-#include "ui/blackNormalGoodsPrices.h"
 #include "ui/form_parts.h"
 #include "ui/look.h"
 #include "ui/messages.h"
-#include "ui/normalGoodsPricesForm.h"
 #include "ui/purchaseForm.h"
 #include "ui/scrapForm.h"
 #include "ui/sellForm.h"
+#include "ui/shown_text.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -35,10 +34,16 @@ TradeList* framedList(const char* frameName, const char* headingName, const char
     frame->setObjectName(QString::fromLatin1(frameName));
     frame->setFrameShape(QFrame::StyledPanel);
     // The padding after the last heading takes no room, as in the rows below it.
-    QLabel* heading = captionLabel(
-        headingName, qtext(tradeRow(name, price, quantity)).trimmed().toUtf8().constData(), frame);
-    heading->setFont(listFont());
-    TradeList* list = tradeList(listName, kListRows, mostRows, frame);
+    QLabel* heading =
+        captionLabel(headingName,
+                     TradeList::rowText(QString::fromUtf8(name), QString::fromUtf8(price),
+                                        QString::fromUtf8(quantity))
+                         .trimmed()
+                         .toUtf8()
+                         .constData(),
+                     frame);
+    heading->setFont(TradeList::listFont());
+    auto* list = new TradeList(listName, kListRows, mostRows, frame);
     list->setColumns(
         {QString::fromUtf8(name), QString::fromUtf8(price), QString::fromUtf8(quantity)});
     auto* column = new QVBoxLayout(frame);
@@ -48,12 +53,6 @@ TradeList* framedList(const char* frameName, const char* headingName, const char
     column->addWidget(list);
     lists->addWidget(frame, 1);
     return list;
-}
-
-void fillList(QListWidget* list, const std::vector<std::string>& rows) {
-    list->clear();
-    for (const std::string& row : rows)
-        list->addItem(qtext(row));
 }
 
 } // namespace
@@ -93,13 +92,7 @@ TradeForm::TradeForm(GameSession& session, QWidget* parent, MarketKind kind)
                                 this);
     help->setWordWrap(true);
     QPushButton* prices = actionButton("normalPricesButton", "&Normal Goods Prices", this);
-    connect(prices, &QPushButton::clicked, this, [this] {
-        if (kind_ == MarketKind::tradingPost) {
-            NormalGoodsPricesForm::open(session_, *parentWidget());
-        } else {
-            BlackNormalGoodsPrices::open(session_, *parentWidget());
-        }
-    });
+    connect(prices, &QPushButton::clicked, this, &TradeForm::pricesAsked);
     QPushButton* done = doneButton(this);
 
     auto* buttons = new QHBoxLayout;
@@ -125,17 +118,12 @@ TradeForm::TradeForm(GameSession& session, QWidget* parent, MarketKind kind)
     layout->setContentsMargins(sides);
 }
 
-Market TradeForm::market() const {
+MarketView TradeForm::market() const {
     return marketHere(session_.state(), session_.catalogue(), kind_);
 }
 
-void TradeForm::open(GameSession& session, QWidget& owner, MarketKind kind) {
-    if (session.state().inProgress())
-        windowOnce<TradeForm>(session, owner, windowName(kind), kind).openMarket();
-}
-
 void TradeForm::openMarket() {
-    title_->setText(marketTitle(session_.state(), kind_));
+    title_->setText(qtext(marketTitle(session_.state(), kind_)));
     fillForSale();
     fillWanted();
     fillInventory(0, false);
@@ -143,20 +131,17 @@ void TradeForm::openMarket() {
 }
 
 void TradeForm::fillForSale() {
-    fillList(goodsForSaleList_, forSaleRows(market()));
+    goodsForSaleList_->setRows(forSaleRows(market()));
 }
 
 void TradeForm::fillWanted() {
-    fillList(goodsWantedList_, wantedRows(market()));
+    goodsWantedList_->setRows(wantedRows(market()));
 }
 
 void TradeForm::fillInventory(int good, bool orFirst) {
-    yourInventoryList_->clear();
-    for (const InventoryRow& row : inventoryRows(market())) {
-        auto* item = new QListWidgetItem(qtext(row.text), yourInventoryList_);
-        item->setData(Qt::UserRole, row.good);
-        if (row.good == good) yourInventoryList_->setCurrentItem(item);
-    }
+    yourInventoryList_->setRows(inventoryRows(market()));
+    for (int row = 0; row < yourInventoryList_->count(); ++row)
+        if (yourInventoryList_->good(row) == good) yourInventoryList_->setCurrentRow(row);
     if (!yourInventoryList_->currentItem() && orFirst && yourInventoryList_->count() > 0)
         yourInventoryList_->setCurrentRow(0);
 }
@@ -168,14 +153,13 @@ void TradeForm::goodsForSaleList_DblClick(QListWidgetItem* item) {
 
 void TradeForm::yourInventoryList_DblClick(QListWidgetItem* item) {
     if (!item) return;
-    const int good = item->data(Qt::UserRole).toInt();
+    const int good = yourInventoryList_->good(yourInventoryList_->row(item));
     if (buysGood(market(), good)) {
         sellForm().openDeal(good);
     } else if (kind_ == MarketKind::blackMarket) {
         showMessage(this, QStringLiteral("Sorry, there is no demand for that item here."));
     } else if (scrapForm().offer(good)) {
         fillInventory(0, true);
-        session_.holdingsChanged();
     }
 }
 
@@ -183,13 +167,11 @@ void TradeForm::afterPurchase() {
     fillForSale();
     goodsForSaleList_->setCurrentRow(purchaseForm_->index() - 1);
     fillInventory(0, false);
-    session_.holdingsChanged();
 }
 
 void TradeForm::afterSale() {
     fillWanted();
     fillInventory(sellForm_->index(), true);
-    session_.holdingsChanged();
 }
 
 PurchaseForm& TradeForm::purchaseForm() {

@@ -28,11 +28,14 @@ class TradeForm : public QDialog {
 
     // The command of the main window for a market: fills the three lists from the market here
     // and shows the window until Done. The window is made once for each market.
-    static void open(GameSession& session, QWidget& owner, MarketKind kind);
+    void openMarket();
+
+  signals:
+    // The Normal Goods Prices button: the guide to this market's goods is asked for.
+    void pricesAsked();
 
   private:
-    void openMarket();
-    Market market() const;
+    MarketView market() const;
     void fillForSale();
     void fillWanted();
     // Rebuilds the inventory; selects the row of `good` when it is listed, otherwise the

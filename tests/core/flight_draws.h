@@ -3,11 +3,13 @@
 #pragma once
 // Scripted draws for one whole flight, shared by the rule and window tests: the trends roll,
 // then the market draws the rules take (a full dealing when the trends shift, then the
-// refresh), then the hazard, pirates and IRS rolls.
+// refresh), then the hazard, pirates and IRS rolls, each followed by the draws of its event.
 #include "core/game_state.h"
 #include "scripted_random.h"
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace zt::test {
 
@@ -28,18 +30,22 @@ inline void addDealingDraws(ScriptedRandom& out) {
             out.add(drawFor(good, 1, kBlackGoods));
 }
 
-// Appends to `out` the draws of a flight with the given rolls (1..100 each); the refresh's
-// draws come from a seeded source.
-inline void addFlightDraws(ScriptedRandom& out, int trendRoll, int hazardRoll, int piratesRoll,
-                           int irsRoll, std::uint32_t seed = 7) {
+// Appends to `out` the draws of a flight with the given trends roll and hazard, pirates and
+// IRS rolls (1..100 each), each roll followed by the draws of its event in `eventDraws` (the
+// hazard's first draw names it); the refresh's draws come from a seeded source.
+inline void addFlightDraws(ScriptedRandom& out, int trendRoll, std::array<int, 3> rolls,
+                           const std::array<std::vector<float>, 3>& eventDraws = {},
+                           std::uint32_t seed = 7) {
     out.add(drawFor(trendRoll, 1, 100));
     if (trendRoll < 5) addDealingDraws(out);
     ClockRandom market(seed);
     for (int i = 0; i < kRefreshDraws; ++i)
         out.add(market.next());
-    out.add(drawFor(hazardRoll, 1, 100));
-    out.add(drawFor(piratesRoll, 1, 100));
-    out.add(drawFor(irsRoll, 1, 100));
+    for (std::size_t event = 0; event < rolls.size(); ++event) {
+        out.add(drawFor(rolls[event], 1, 100));
+        for (float r : eventDraws[event])
+            out.add(r);
+    }
 }
 
 } // namespace zt::test

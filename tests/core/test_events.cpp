@@ -153,7 +153,7 @@ TEST(Events, TheAttorneyAsksAFifthAbove5000AndAHazardIsNamedInItsPrompt) {
     EXPECT_EQ(attorneyFee(25002), 5000);
     EXPECT_EQ(attorneyFee(25003), 5001);
     Draws last{0.99999994f};
-    EXPECT_EQ(drawHazard(shippedCatalogue(), last).prompt,
+    EXPECT_EQ(hazardPrompt(shippedCatalogue(), drawHazard(last)),
               "An unkown spacial anomaly has been detected. What do you wish to do?");
 }
 

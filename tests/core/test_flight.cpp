@@ -7,89 +7,142 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
+#include <stdexcept>
 #include <vector>
 
 namespace zt {
 namespace {
 
+using test::drawFor;
 using test::shippedCatalogue;
 using test::startedGame;
+using Step = FlightStage::Step;
 
-// Records each call of the flight; the pirates take all the black cargo.
-class RecordingHost : public FlightHost {
-  public:
-    explicit RecordingHost(GameState& state) : s_(state) {}
-    void endOfGame() override { calls.push_back("end"); }
-    void playEngineSound() override { calls.push_back("sound"); }
-    void startMapFlash() override { calls.push_back("flash"); }
-    void announceTrendsShift() override { calls.push_back("trends"); }
-    void showDeparture(int from, int to) override {
-        calls.push_back("departure " + std::to_string(from) + "->" + std::to_string(to));
-    }
-    void showArrival(int to) override { calls.push_back("arrival " + std::to_string(to)); }
-    void naturalHazardAlert() override { calls.push_back("hazard"); }
-    void spacePiratesAlert() override {
-        calls.push_back("pirates");
-        s_.blackCargo.fill(CargoItem{});
-    }
-    void irsAlert() override { calls.push_back("irs"); }
-
-    std::vector<std::string> calls;
-
-  private:
-    GameState& s_;
+// A flight flown to its end: how it departed and every stage it waited at, the arrival last.
+struct Flown {
+    Departure departure;
+    std::vector<FlightStage> stages;
 };
 
-// Flies to `cell` with the given trends, hazard, pirates and IRS rolls; a flight that draws
-// more than the rules say runs the script dry, one that draws less leaves draws over.
-std::vector<std::string> flyTo(GameState& s, int cell,
-                               std::vector<int> rolls = {50, 100, 100, 100}) {
+// Flies to `cell` with the given trends roll and hazard, pirates and IRS rolls, each followed
+// by its event's draws; the player goes around a hazard and dumps the cargo for the pirates
+// and the IRS (neither draws). A flight that draws more than the rules say runs the script
+// dry, one that draws less leaves draws over.
+Flown flyTo(GameState& s, int cell, int trendRoll = 50, std::array<int, 3> rolls = {100, 100, 100},
+            const std::array<std::vector<float>, 3>& eventDraws = {}) {
     EXPECT_TRUE(selectDestination(s, shippedCatalogue(), cell));
-    RecordingHost host(s);
-    test::ScriptedRandom draws;
-    test::addFlightDraws(draws, rolls[0], rolls[1], rolls[2], rolls[3]);
-    EXPECT_EQ(fly(s, shippedCatalogue(), draws, host), FlightOutcome::Arrived);
-    EXPECT_EQ(draws.remaining(), 0u) << "draws left over";
-    return host.calls;
+    test::Draws draws;
+    test::addFlightDraws(draws, trendRoll, rolls, eventDraws);
+    Flown flown{depart(s, shippedCatalogue(), draws), {}};
+    EXPECT_EQ(flown.departure.outcome, FlightOutcome::Departed);
+    FlightStage& stage = flown.departure.stage;
+    for (;;) {
+        flown.stages.push_back(stage);
+        switch (stage.step) {
+        case Step::Hazard:
+            answerHazard(s, shippedCatalogue(), stage, HazardChoice::GoAround, draws);
+            continue;
+        case Step::Pirates:
+            answerPirates(s, shippedCatalogue(), stage, PiratesChoice::DumpCargo, draws);
+            continue;
+        case Step::Irs:
+            answerIrs(s, shippedCatalogue(), stage, IrsChoice::DumpCargo, draws);
+            continue;
+        case Step::Arrival:
+            land(s, stage);
+            return flown;
+        }
+    }
 }
 
-TEST(Flight, RunsItsStepsInOrderAndPaysFuelTimeTollAndInterest) {
+std::vector<Step> steps(const Flown& flown) {
+    std::vector<Step> seen;
+    for (const FlightStage& stage : flown.stages)
+        seen.push_back(stage.step);
+    return seen;
+}
+
+TEST(Flight, PaysFuelTimeTollAndInterestAndLandsWhereItWasSent) {
     GameState s = startedGame();
     s.debt = 1000;
     const GameState before = s;
-    EXPECT_EQ(flyTo(s, 9),
-              (std::vector<std::string>{"sound", "flash", "departure 3->5", "arrival 5"}));
+    const Flown flown = flyTo(s, 9);
+    EXPECT_FALSE(flown.departure.trendsShifted);
+    EXPECT_EQ(flown.stages, (std::vector{FlightStage{Step::Arrival, 3, 5, 1, 0}}));
     EXPECT_EQ(std::tuple(s.currentGalaxy, s.selectedCell, s.fuel, s.cash, s.debt),
               std::tuple(5, kNoCell, 90, 4980, 1070));
     EXPECT_EQ(s.earthTime.text(), "2301");
 
     // Trends shift on a roll below 5: every list is dealt again.
-    EXPECT_EQ(flyTo(s, 8, {4, 100, 100, 100})[2], "trends");
+    EXPECT_TRUE(flyTo(s, 8, 4).departure.trendsShifted);
     EXPECT_NE(s.galaxies[1].demands, before.galaxies[1].demands);
-    EXPECT_EQ(flyTo(s, 9, {5, 100, 100, 100})[2], "departure 3->5");
+    EXPECT_FALSE(flyTo(s, 9, 5).departure.trendsShifted);
 }
 
-TEST(Flight, RaisesTheEventsByDistanceAndBlackCargoInTheirOrder) {
-    // The cell flown to (9: R 1, 21: R 2, 42: R 6), the black units aboard, the rolls and
-    // the alerts raised.
-    const std::tuple<int, int, std::vector<int>, std::vector<std::string>> cases[] = {
-        {9, 0, {50, 4, 4, 1}, {"hazard", "pirates"}},
-        {9, 0, {50, 5, 5, 100}, {}},
-        {42, 0, {50, 30, 29, 100}, {"pirates"}},
-        {21, 20, {50, 100, 100, 1}, {"irs"}}, // R × units ÷ 20 = 2
-        {21, 20, {50, 100, 100, 2}, {}},
+TEST(Flight, WaitsAtEachEventByDistanceAndBlackCargoInTheirOrder) {
+    const std::vector<float> asteroids = {drawFor(2, 1, 5), drawFor(7, 1, 20)};
+    // The cell flown to (9: R 1, 21: R 2, 42: R 6), the black units aboard, the rolls, the
+    // hazard's draws and the steps waited at.
+    const struct {
+        int cell, blackUnits;
+        std::array<int, 3> rolls;
+        std::vector<float> hazardDraws;
+        std::vector<Step> steps;
+    } cases[] = {
+        {9, 0, {4, 4, 1}, asteroids, {Step::Hazard, Step::Pirates, Step::Arrival}},
+        {9, 0, {5, 5, 100}, {}, {Step::Arrival}},
+        {42, 0, {30, 29, 100}, {}, {Step::Pirates, Step::Arrival}},
+        {21, 20, {100, 100, 1}, {}, {Step::Irs, Step::Arrival}}, // R × units ÷ 20 = 2
+        {21, 20, {100, 100, 2}, {}, {Step::Arrival}},
         // The IRS counts the black cargo left after the pirates have taken it all.
-        {42, 1000, {50, 100, 1, 1}, {"pirates"}},
+        {42, 1000, {100, 1, 1}, {}, {Step::Pirates, Step::Arrival}},
     };
-    for (const auto& [cell, blackUnits, rolls, alerts] : cases) {
+    for (const auto& c : cases) {
         GameState s = startedGame();
-        s.blackCargo[2].quantity = blackUnits;
-        const std::vector<std::string> calls = flyTo(s, cell, rolls);
-        EXPECT_EQ(std::vector(calls.begin() + 4, calls.end()), alerts) // after arriving
-            << "to cell " << cell << ", " << blackUnits << " units";
+        s.blackCargo[2].quantity = c.blackUnits;
+        const Flown flown =
+            flyTo(s, c.cell, 50, c.rolls, std::array<std::vector<float>, 3>{c.hazardDraws, {}, {}});
+        EXPECT_EQ(steps(flown), c.steps) << "to cell " << c.cell << ", " << c.blackUnits;
     }
+}
+
+TEST(Flight, AnEventWaitsWithTheShipPaidAndTheHazardDrawnAndTakesOnlyItsOwnAnswer) {
+    GameState s = startedGame();
+    ASSERT_TRUE(selectDestination(s, shippedCatalogue(), 9));
+    test::Draws draws;
+    test::addFlightDraws(draws, 50, {1, 100, 100},
+                         {{{drawFor(4, 1, 5), drawFor(7, 1, 20)}, {}, {}}});
+    Departure departure = depart(s, shippedCatalogue(), draws);
+    FlightStage& stage = departure.stage;
+    EXPECT_EQ(stage, (FlightStage{Step::Hazard, 3, 5, 1, 4}));
+    EXPECT_EQ(std::tuple(s.currentGalaxy, s.selectedCell, s.fuel, s.cash),
+              std::tuple(3, 9, 90, 4980));
+
+    const GameState waiting = s;
+    EXPECT_THROW(answerIrs(s, shippedCatalogue(), stage, IrsChoice::Run, draws), std::logic_error);
+    EXPECT_THROW(land(s, stage), std::logic_error);
+    EXPECT_EQ(s, waiting);
+    EXPECT_EQ(stage.step, Step::Hazard);
+
+    const EventOutcome around =
+        answerHazard(s, shippedCatalogue(), stage, HazardChoice::GoAround, draws);
+    EXPECT_EQ(around.messages,
+              std::vector<std::string>{
+                  "You went around the hazard, but it cost you 7 years of your valuable time!"});
+    EXPECT_EQ(stage, (FlightStage{Step::Arrival, 3, 5, 1, 0}));
+    land(s, stage);
+    EXPECT_EQ(std::tuple(s.currentGalaxy, s.earthTime.text()), std::tuple(5, "2308"));
+}
+
+TEST(Flight, GoesNowhereWithoutADestinationAndEndsTheGamePastTheEndYear) {
+    GameState s = startedGame();
+    test::Draws none;
+    EXPECT_EQ(depart(s, shippedCatalogue(), none).outcome, FlightOutcome::NoDestination);
+    s.earthTime = s.earthTime.plus(Decimal::whole(200));
+    ASSERT_TRUE(selectDestination(s, shippedCatalogue(), 9));
+    const GameState over = s;
+    EXPECT_EQ(depart(s, shippedCatalogue(), none).outcome, FlightOutcome::GameEnded);
+    EXPECT_EQ(s, over);
 }
 
 TEST(Flight, InterestIsSevenPercentHalfToEvenHeldAtTheLimit) {

@@ -77,10 +77,17 @@ TEST(Trade, EachLimitIsRefusedWithItsOwnReason) {
     }
 }
 
-TEST(TradeRows, PadNameToTwentyFourPriceToThirteenQuantityToFourteen) {
-    // A field that fills its column is still kept apart from the next.
-    EXPECT_EQ(tradeRow("A name of exactly 24 chr", 1234567890123, 1),
-              "A name of exactly 24 chr 1234567890123 1             ");
+TEST(TradeRows, ListEverySlotAndEveryCarriedGoodAsValues) {
+    GameState s = tradingWorld(1000, 3, {30, 10});
+    const MarketView here = goodsHere(s);
+    const std::vector<TradeRow> forSale = forSaleRows(here);
+    ASSERT_EQ(forSale.size(), 4u);
+    const int first = here.supplies[1];
+    EXPECT_EQ(forSale[0], (TradeRow{first, test::shippedCatalogue().goodsNames[first],
+                                    here.supplyPrice[1], here.supplyQuantity[1]}));
+    EXPECT_EQ(wantedRows(here).size(), 4u);
+    EXPECT_EQ(inventoryRows(here),
+              (std::vector{TradeRow{3, test::shippedCatalogue().goodsNames[3], 10, 30}}));
 }
 
 } // namespace

@@ -38,8 +38,10 @@ void InstalledGameCheck::aSaveAndAHighScoreGoToThePlayersDataFolder() {
     trigger(&m, "saveGameMenu");
 
     // The time has run out: the next GO ends the game with the best short score.
-    m.session().state().cash = 1000000;
-    m.session().state().earthTime = *EarthTime::fromText("2401");
+    changeState(m, [](GameState& s) {
+        s.cash = 1000000;
+        s.earthTime = *EarthTime::fromText("2401");
+    });
     click(&m, "mapImage_8");
     whenModalShown([](QWidget* end) {
         typeInto(end, "nameBox", "Installed");

@@ -20,8 +20,10 @@ namespace {
 // A short game whose time has run out, with `cash` and nothing else, and a destination.
 void lastFlightReady(Main& m, std::int32_t cash) {
     startKnownGame(m);
-    m.session().state().cash = cash;
-    m.session().state().earthTime = *EarthTime::fromText("2401");
+    changeState(m, [cash](GameState& s) {
+        s.cash = cash;
+        s.earthTime = *EarthTime::fromText("2401");
+    });
     click(&m, "mapImage_8");
 }
 

@@ -198,12 +198,12 @@ void EveryWindowTest::fitsTheScreenNamesItsPartsAndEscapes() {
     QFETCH(std::function<void(Main&)>, open);
     QFETCH(bool, command);
     StartedGame s(123456789, 98765432);
-    GameState& state = s.main.session().state();
-    setKnownMarket(state.galaxies[state.currentGalaxy]);
-    state.cargo[2] = {30, 150}; // a good this market buys
-    state.cargo[11] = {10, 20}; // and one no market buys
-    state.cargoInHold = 40;
-    s.main.session().holdingsChanged();
+    changeState(s.main, [](GameState& state) {
+        setKnownMarket(state.galaxies[state.currentGalaxy]);
+        state.cargo[2] = {30, 150}; // a good this market buys
+        state.cargo[11] = {10, 20}; // and one no market buys
+        state.cargoInHold = 40;
+    });
 
     QStringList found;
     bool seen = false;

@@ -36,7 +36,7 @@ class FlightWindowTest : public QObject {
     Q_OBJECT
   private slots:
     void aPickShowsTheRouteAndAFlightTellsTheTrendsBeforeMovingTheShip();
-    void anEventWindowComesMidFlightAfterTheStatusIsShown();
+    void anEventWindowWaitsMidFlightAfterTheStatusIsShown();
 };
 
 void FlightWindowTest::aPickShowsTheRouteAndAFlightTellsTheTrendsBeforeMovingTheShip() {
@@ -49,13 +49,13 @@ void FlightWindowTest::aPickShowsTheRouteAndAFlightTellsTheTrendsBeforeMovingThe
              (QStringList{QString::fromStdString(five.name), goodsText(m, five.supplies),
                           goodsText(m, five.demands), "10", "$20"}));
     // Fuel run short behind the window's back shows once the route is refreshed.
-    m.session().state().fuel = 9;
-    m.session().holdingsChanged();
+    changeState(m, [](GameState& s) { s.fuel = 9; });
     QCOMPARE(labelColour(&m, "fuelNeededLabel"), QColor(255, 0, 0));
     QVERIFY(!goEnabled(m));
-    m.session().state().fuel = 100;
-    m.session().state().debt = 1000;
-    m.session().holdingsChanged();
+    changeState(m, [](GameState& s) {
+        s.fuel = 100;
+        s.debt = 1000;
+    });
     QVERIFY(goEnabled(m));
 
     QString cashWhenTold;
@@ -80,7 +80,7 @@ void FlightWindowTest::aPickShowsTheRouteAndAFlightTellsTheTrendsBeforeMovingThe
     QCOMPARE(visibleOutlines(m), QStringList{"7 #ff0000"});
 }
 
-void FlightWindowTest::anEventWindowComesMidFlightAfterTheStatusIsShown() {
+void FlightWindowTest::anEventWindowWaitsMidFlightAfterTheStatusIsShown() {
     StartedGame s;
     Main& m = s.main;
     trigger(&m, "soundOffMenu"); // the window comes all the same, in silence
@@ -88,12 +88,20 @@ void FlightWindowTest::anEventWindowComesMidFlightAfterTheStatusIsShown() {
     s.game.recorder.onMessage = [&](const QString&) {
         shieldsWhenTold = labelText(&m, "shieldsLabel");
     };
-    // Noted while the window is up: the option checked, the Earth time behind it, whether
-    // Escape closed it, and its text.
+    // Noted while the window is up: whether GO has returned, where the flight and the ship
+    // are, the option checked, the Earth time behind it, whether Escape closed it, and its text.
     QStringList seen;
+    bool goReturned = false;
     whenModalShown([&](QWidget* hazard) {
         QTest::keyClick(hazard, Qt::Key_Escape);
-        seen << labelText(&m, "earthTimeLabel") << (hazard->isVisible() ? "up" : "closed")
+        const std::optional<FlightStage>& flight = m.session().flight();
+        const GameState& state = m.session().state();
+        seen << (goReturned ? "GO returned" : "inside GO")
+             << (flight && *flight == FlightStage{FlightStage::Step::Hazard, 3, 5, 1, 2}
+                     ? "at the hazard"
+                     : "")
+             << QStringLiteral("at %1, fuel %2").arg(state.currentGalaxy).arg(state.fuel)
+             << labelText(&m, "earthTimeLabel") << (hazard->isVisible() ? "up" : "closed")
              << (isChecked(hazard, "goAroundOption") ? "around" : "")
              << labelText(hazard, "hazardLabel");
         click(hazard, "ProceedeOption");
@@ -102,8 +110,12 @@ void FlightWindowTest::anEventWindowComesMidFlightAfterTheStatusIsShown() {
     click(&m, "mapImage_8");
     queueEventFlight(s.game.rng, {1, 100, 100}, {{{drawFor(2, 1, 5), drawFor(25, 5, 40)}, {}, {}}});
     click(&m, "goButton");
-    QCOMPARE(seen, (QStringList{"2301", "up", "around",
-                                "An asteroid storm has been detected. What do you wish to do?"}));
+    goReturned = true;
+    QTRY_VERIFY(!m.session().flight());
+    QCOMPARE(m.session().state().currentGalaxy, 5);
+    QCOMPARE(seen,
+             (QStringList{"GO returned", "at the hazard", "at 3, fuel 90", "2301", "up", "around",
+                          "An asteroid storm has been detected. What do you wish to do?"}));
     QCOMPARE(s.game.recorder.messages,
              QStringList{"You went through, but it cost you 25 shield units!"});
     QCOMPARE(shieldsWhenTold, QStringLiteral("75 / 100"));

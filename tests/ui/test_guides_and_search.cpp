@@ -51,16 +51,18 @@ void GuidesAndSearchTest::theSearchListsAndBoxesGalaxiesAndRestoresTheMap() {
     TestGame game;
     Main& main = *game.main;
     startKnownGame(main);
-    GameState& s = main.session().state();
-    for (Galaxy& g : s.galaxies) { // good 7 and black good 5 nowhere...
-        for (int k = 1; k <= 4; ++k)
-            g.demands[k] = static_cast<std::int16_t>(k), g.supplies[k] = std::int16_t(k + 8);
-        g.blackDemands = {}, g.blackSupplies = {};
-    }
-    // ...but good 7 sold by galaxies 12 and 3 (here), bought by 16 and 1; black good 5 sold by 9.
-    s.galaxies[12].supplies[4] = s.galaxies[3].supplies[1] = 7;
-    s.galaxies[16].demands[2] = s.galaxies[1].demands[3] = 7;
-    s.galaxies[9].blackSupplies[2] = 5;
+    changeState(main, [](GameState& s) {
+        for (Galaxy& g : s.galaxies) { // good 7 and black good 5 nowhere...
+            for (int k = 1; k <= 4; ++k)
+                g.demands[k] = static_cast<std::int16_t>(k), g.supplies[k] = std::int16_t(k + 8);
+            g.blackDemands = {}, g.blackSupplies = {};
+        }
+        // ...but good 7 sold by galaxies 12 and 3 (here), bought by 16 and 1; black good 5 by 9.
+        s.galaxies[12].supplies[4] = s.galaxies[3].supplies[1] = 7;
+        s.galaxies[16].demands[2] = s.galaxies[1].demands[3] = 7;
+        s.galaxies[9].blackSupplies[2] = 5;
+    });
+    const GameState& s = main.session().state();
     const auto name = [&](int g) { return QString::fromStdString(s.galaxies[g].name); };
     click(&main, "mapImage_8");
     // What the search shows is noted while it is open and compared once it is closed.

@@ -103,6 +103,7 @@ void KeyboardGameTest::aWholeGameIsPlayedByKeysAlone() {
         key(Qt::Key_Return);
     });
     key(Qt::Key_G, Qt::ControlModifier);
+    QTRY_VERIFY(!m.session().flight());
     QCOMPARE(event, QStringLiteral("naturalHazardForm"));
     QCOMPARE(state.currentGalaxy, 11);
     // The arrival takes the marker off cell 13, onto the galaxy a screen reader now hears as

@@ -3,6 +3,7 @@
 // The dark look against the game's black: the contrast of its colours, and the edges, focus
 // ring and chosen row as the style really draws them.
 #include "ui/look.h"
+#include "ui/support/contrast.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -14,6 +15,7 @@
 #include <QTest>
 
 using namespace zt;
+using zt::test::contrastRatio;
 
 namespace {
 

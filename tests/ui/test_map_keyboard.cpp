@@ -4,6 +4,7 @@
 // screen reader hears, and the map growing and shrinking with the window.
 #include "ui/look.h"
 #include "ui/map_widgets.h"
+#include "ui/support/contrast.h"
 #include "ui/support/ui_support.h"
 
 #include <QAccessible>

@@ -32,8 +32,10 @@ void SavedGamesTest::onlyAGoodFileReplacesTheGameInPlay() {
     TestGame game;
     Main& m = *game.main;
     startKnownGame(m);
-    m.session().state().cash = -1234;
-    m.session().state().earthTime = *EarthTime::fromText("2345.5");
+    changeState(m, [](GameState& s) {
+        s.cash = -1234;
+        s.earthTime = *EarthTime::fromText("2345.5");
+    });
     const QString file = game.folder.filePath("carry on.zht");
     const QString damaged = game.folder.filePath("damaged.zht");
     const std::string text = savedGameText(m.session().state());

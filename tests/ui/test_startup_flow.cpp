@@ -47,8 +47,8 @@ void StartupFlowTest::aNewGameKeepsTheLengthChosenAndStartsAfresh() {
     Main& m = *game.main;
     startGame(m, "longOption");
     placeGalaxies(m, kKnownLayout);
-    GameState& s = m.session().state();
-    s.cash = 77;
+    changeState(m, [](GameState& s) { s.cash = 77; });
+    const GameState& s = m.session().state();
     click(&m, "mapImage_8");
     const QStringList status = {"locationLabel", "locationSuppliesLabel"};
     const QStringList before = shownTexts(&m, status);

@@ -6,8 +6,10 @@
 // is redrawn from the game.
 #include "known_market.h"
 #include "market/trading.h"
+#include "ui/TradeList.h"
 #include "ui/support/command_windows.h"
 
+#include <QAccessible>
 #include <QListWidget>
 #include <QTest>
 
@@ -19,21 +21,23 @@ namespace {
 constexpr int kHere = 3; // the galaxy a new game starts at
 
 // A started game whose galaxy has the known market, $1,000 in cash and `cargo` aboard.
-struct Shop : StartedGame {
-    GameState& state;
-    explicit Shop(std::initializer_list<std::pair<int, CargoItem>> cargo = {})
+struct Trader : StartedGame {
+    const GameState& state;
+    explicit Trader(std::initializer_list<std::pair<int, CargoItem>> cargo = {})
         : StartedGame(1000), state(main.session().state()) {
-        setKnownMarket(state.galaxies[kHere]);
-        for (const auto& [good, item] : cargo)
-            state.cargo[good] = item, state.cargoInHold += static_cast<std::int16_t>(item.quantity);
-        main.session().holdingsChanged();
+        changeState(main, [&](GameState& s) {
+            setKnownMarket(s.galaxies[kHere]);
+            for (const auto& [good, item] : cargo)
+                s.cargo[good] = item, s.cargoInHold += static_cast<std::int16_t>(item.quantity);
+        });
     }
     QString good(int g, bool black = false) const {
         const Catalogue& c = main.session().catalogue();
         return QString::fromStdString(black ? c.blackGoodsNames[g] : c.goodsNames[g]);
     }
     QString row(int g, std::int64_t price, std::int64_t quantity, bool black = false) const {
-        return QString::fromStdString(tradeRow(good(g, black).toStdString(), price, quantity));
+        return TradeList::rowText(good(g, black), QString::number(price),
+                                  QString::number(quantity));
     }
     QString cash() { return labelText(&main, "cashLabel"); }
 };
@@ -64,10 +68,25 @@ class TradingWindowsTest : public QObject {
   private slots:
     void theTradingPostBuysSellsAndScrapsKeepingTheRowAndTheTypedAmount();
     void theBlackMarketTradesThroughItsOwnDialogs();
+    void aRowIsPaddedToItsColumnsAndHeardAsItsFields();
 };
 
+void TradingWindowsTest::aRowIsPaddedToItsColumnsAndHeardAsItsFields() {
+    // A field that fills its column is still kept apart from the next.
+    QCOMPARE(TradeList::rowText("A name of exactly 24 chr", "1234567890123", "1"),
+             QStringLiteral("A name of exactly 24 chr 1234567890123 1             "));
+    // A screen reader hears the fields from the values, whatever blanks a name holds.
+    TradeList list("yourInventoryList", 8, 20, nullptr);
+    list.setColumns({"Your Inventory:", "Bought At:", "Quantity:"});
+    list.setRows({{3, "Moon  Rock 7", 150, 30}, {0, "", 0, 0}});
+    QCOMPARE(QAccessible::queryAccessibleInterface(&list)->child(0)->text(QAccessible::Name),
+             QStringLiteral("Moon  Rock 7, bought at 150, quantity 30"));
+    QCOMPARE(list.spokenRow(1), QStringLiteral(", bought at 0, quantity 0"));
+    QCOMPARE(std::pair(list.good(0), list.good(1)), std::pair(3, 0));
+}
+
 void TradingWindowsTest::theTradingPostBuysSellsAndScrapsKeepingTheRowAndTheTypedAmount() {
-    Shop m({{2, {30, 150}}, {3, {5, 80}}, {9, {4, 10}}}); // good 9 is bought nowhere here
+    Trader m({{2, {30, 150}}, {3, {5, 80}}, {9, {4, 10}}}); // good 9 is bought nowhere here
     playInWindow(m.main, "tradeButton", [&](QWidget* trade) {
         QCOMPARE(labelText(trade, "tradeFormTitle"), QStringLiteral("Milky Way Trading Post"));
         inDialog(trade, "goodsForSaleList", 1, [&](QWidget* buy) {
@@ -116,10 +135,12 @@ void TradingWindowsTest::theTradingPostBuysSellsAndScrapsKeepingTheRowAndTheType
 }
 
 void TradingWindowsTest::theBlackMarketTradesThroughItsOwnDialogs() {
-    Shop m;
-    m.state.blackCargo[2] = {3, 20};
-    m.state.blackCargo[5] = {2, 50}; // nobody here buys it
-    m.state.cargoInHold = 5;
+    Trader m;
+    changeState(m.main, [](GameState& s) {
+        s.blackCargo[2] = {3, 20};
+        s.blackCargo[5] = {2, 50}; // nobody here buys it
+        s.cargoInHold = 5;
+    });
     playInWindow(m.main, "blackMarketButton", [&](QWidget* black) {
         QCOMPARE(listRows(black, "goodsForSaleList") + listRows(black, "goodsWantedList"),
                  QStringList({m.row(3, 40, 20, true), m.row(4, 700, 5, true),

@@ -13,13 +13,13 @@ StartedGame::StartedGame(std::int32_t cash, std::int32_t debt, std::int16_t ship
                          std::int16_t shields)
     : main(*game.main) {
     startKnownGame(main);
-    GameState& state = main.session().state();
-    state.cash = cash;
-    state.debt = debt;
-    state.shipType = ship;
-    state.fuel = fuel;
-    state.shields = shields;
-    main.session().holdingsChanged();
+    changeState(main, [&](GameState& state) {
+        state.cash = cash;
+        state.debt = debt;
+        state.shipType = ship;
+        state.fuel = fuel;
+        state.shields = shields;
+    });
 }
 
 void playInWindow(Main& main, const QString& button, const std::function<void(QWidget*)>& play) {

@@ -38,14 +38,9 @@ float TestRandom::next() {
 void queueEventFlight(TestRandom& rng, std::array<int, 3> rolls,
                       std::array<std::vector<float>, 3> draws, int trendRoll) {
     ScriptedRandom flight;
-    addFlightDraws(flight, trendRoll, rolls[0], rolls[1], rolls[2]);
-    while (flight.remaining() > 3)
+    addFlightDraws(flight, trendRoll, rolls, draws);
+    while (flight.remaining() > 0)
         rng.queue(flight.next());
-    for (const auto& windowDraws : draws) {
-        rng.queue(flight.next());
-        for (float r : windowDraws)
-            rng.queue(r);
-    }
 }
 
 MessageRecorder::MessageRecorder() {
@@ -117,16 +112,22 @@ void startGame(Main& main, const QString& option) {
     main.startNewGame();
 }
 
+void changeState(Main& main, const std::function<void(GameState&)>& change) {
+    GameState s = main.session().state();
+    change(s);
+    main.session().replaceState(s);
+}
+
 void placeGalaxies(Main& main, const std::array<int, 16>& cells) {
-    GameState& s = main.session().state();
-    s.cellGalaxy.fill(0);
-    for (int g = 1; g <= kGalaxies; ++g) {
-        const int cell = cells[static_cast<std::size_t>(g - 1)];
-        s.galaxies[g].column = static_cast<std::int16_t>(cellColumn(cell));
-        s.galaxies[g].row = static_cast<std::int16_t>(cellRow(cell));
-        s.cellGalaxy[cell] = static_cast<std::int16_t>(g);
-    }
-    emit main.session().layoutChanged();
+    changeState(main, [&](GameState& s) {
+        s.cellGalaxy.fill(0);
+        for (int g = 1; g <= kGalaxies; ++g) {
+            const int cell = cells[static_cast<std::size_t>(g - 1)];
+            s.galaxies[g].column = static_cast<std::int16_t>(cellColumn(cell));
+            s.galaxies[g].row = static_cast<std::int16_t>(cellRow(cell));
+            s.cellGalaxy[cell] = static_cast<std::int16_t>(g);
+        }
+    });
 }
 
 void startKnownGame(Main& main) {

@@ -85,6 +85,10 @@ void whenModalShown(std::function<void(QWidget*)> callback);
 // The same for the window named `name`, modal or not.
 void whenShown(const QString& name, std::function<void(QWidget*)> callback);
 
+// Sets up the game in play as a test needs it: `change` edits a copy of the state, which then
+// replaces the game in play, with the map, the status and the route figures following.
+void changeState(Main& main, const std::function<void(GameState&)>& change);
+
 // Starts a new game through the game-length window, choosing `option`.
 void startGame(Main& main, const QString& option = QStringLiteral("shortOption"));
 

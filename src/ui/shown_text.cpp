@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/shown_text.h"
+
+#include "core/numbers.h"
+
+namespace zt {
+
+QString moneyText(std::int64_t amount) {
+    return qtext(formatMoney(amount));
+}
+
+QString groupedText(std::int64_t number) {
+    return qtext(addCommas(std::to_string(number)));
+}
+
+} // namespace zt
