@@ -39,8 +39,7 @@ DealDialog::DealDialog(GameSession& session, MarketKind kind, const Texts& texts
     addFormRows(
         grid, row,
         {{"Label5", texts.maxCaption, maxLabel_}, {"Label6", texts.numberCaption, number_}});
-    connect(maxLabel_, &ClickableLabel::clicked, this,
-            [this] { number_->setText(maxLabel_->text()); });
+    fillsBox(maxLabel_, number_, [this] { return maxLabel_->text(); });
 
     QLabel* hint =
         captionLabel("Label8", "Click on the max number to put that number into the box!", this);

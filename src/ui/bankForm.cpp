@@ -71,10 +71,10 @@ BankForm::BankForm(GameSession& session, QWidget* parent) : QDialog(parent), ses
     connect(borrowButton, &QPushButton::clicked, this, &BankForm::borrowButton_Click);
     connect(repayButton, &QPushButton::clicked, this, &BankForm::repayButton_Click);
     // One click prepares repaying the whole debt, or borrowing the largest loan.
-    connect(currentDebtLabel_, &ClickableLabel::clicked, this,
-            [this] { repayAmountBox_->setText(QString::number(session_.state().debt)); });
-    connect(maxLabel_, &ClickableLabel::clicked, this,
-            [this] { loanAmountBox_->setText(QString::number(maxLoan(session_.state().debt))); });
+    fillsBox(currentDebtLabel_, repayAmountBox_,
+             [this] { return QString::number(session_.state().debt); });
+    fillsBox(maxLabel_, loanAmountBox_,
+             [this] { return QString::number(maxLoan(session_.state().debt)); });
 }
 
 void BankForm::openBank() {

@@ -42,6 +42,13 @@ ClickableLabel* fillFigure(const char* name, QWidget* parent) {
     return figure;
 }
 
+void fillsBox(ClickableLabel* figure, NumberBox* box, std::function<QString()> value) {
+    QObject::connect(figure, &ClickableLabel::clicked, box, [box, value = std::move(value)] {
+        box->setText(value());
+        box->setFocus(Qt::OtherFocusReason);
+    });
+}
+
 NumberBox* amountBox(const char* name, const char* spokenName, QWidget* parent) {
     auto* box = new NumberBox(parent);
     box->setObjectName(QString::fromLatin1(name));

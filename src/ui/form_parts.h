@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 
 class QGridLayout;
@@ -36,6 +37,10 @@ template <class Label = QLabel> Label* valueLabel(const char* name, QWidget* par
 // amount box (a maximum, the bank's debt and max loan). A mouse click gives it no focus, so a
 // mouse player sees it as before.
 ClickableLabel* fillFigure(const char* name, QWidget* parent);
+
+// A click on `figure` (or Enter or Space on it) puts `value()` into `box` and moves the
+// focus there, so that Enter then presses that box's own button.
+void fillsBox(ClickableLabel* figure, NumberBox* box, std::function<QString()> value);
 
 // A button named `name` that is never the dialog's default: Return presses it from its own
 // amount box (NumberBox::setAction), so one press makes one deal; Space presses it as well.

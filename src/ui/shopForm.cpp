@@ -78,8 +78,7 @@ ShopForm::ShopForm(GameSession& session, QWidget* parent, const ShopWindow& wind
     tabChain({number_, buyButton, maxLabel_, done});
 
     connect(buyButton, &QPushButton::clicked, this, &ShopForm::buyButton_Click);
-    connect(maxLabel_, &ClickableLabel::clicked, this,
-            [this] { number_->setText(maxLabel_->text()); });
+    fillsBox(maxLabel_, number_, [this] { return maxLabel_->text(); });
 }
 
 void ShopForm::openShop() {

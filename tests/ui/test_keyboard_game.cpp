@@ -158,6 +158,8 @@ void KeyboardGameTest::aWholeGameIsPlayedByKeysAlone() {
         key(Qt::Key_Space);
         QCOMPARE(shownTexts(bank, {QStringLiteral("repayAmountBox")}).front(),
                  QStringLiteral("60"));
+        // The focus follows the figure into its box, so Enter would repay, not borrow.
+        QCOMPARE(focused()->objectName(), QStringLiteral("repayAmountBox"));
         key(Qt::Key_Escape);
     });
     tabTo(&m, QStringLiteral("bankButton"));
@@ -168,6 +170,7 @@ void KeyboardGameTest::aWholeGameIsPlayedByKeysAlone() {
         tabTo(shop, QStringLiteral("maxLabel"));
         key(Qt::Key_Return);
         QCOMPARE(shownTexts(shop, {QStringLiteral("Number")}).front(), labelText(shop, "maxLabel"));
+        QCOMPARE(focused()->objectName(), QStringLiteral("Number"));
         key(Qt::Key_Escape);
     });
     tabTo(&m, QStringLiteral("buyFuelButton"));
