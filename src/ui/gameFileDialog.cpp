@@ -7,6 +7,8 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
 
 namespace zt {
 
@@ -47,7 +49,14 @@ QString askInDialog(QWidget* parent, const QString& folder, GameFileDialogKind k
         // is not there gets the game's own load message.
         dialog.setFileMode(QFileDialog::AnyFile);
     }
-    dialog.resize(charsWide(&dialog, 108), linesHigh(&dialog, 28));
+    // The detailed list shows its size, type and date whole; the name takes the room left.
+    if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = list->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    dialog.resize(charsWide(&dialog, 128), linesHigh(&dialog, 28));
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.selectedFiles().value(0);
 }
