@@ -76,8 +76,7 @@ bool UndoHistory::operator==(const UndoHistory& other) const {
 }
 
 std::string unitsStepLabel(std::string_view deal, std::int64_t units, std::string_view what) {
-    return std::string(deal) + " of " + addCommas(std::to_string(units)) + " " +
-           std::string(what);
+    return std::string(deal) + " of " + addCommas(std::to_string(units)) + " " + std::string(what);
 }
 
 std::string moneyStepLabel(std::string_view deal, std::int64_t dollars) {
@@ -86,7 +85,8 @@ std::string moneyStepLabel(std::string_view deal, std::int64_t dollars) {
 
 std::string shipStepLabel(const Catalogue& catalogue, int ship) {
     const std::string& name = catalogue.ships[ship].name;
-    const bool vowel = !name.empty() && std::string_view("AEIOUaeiou").find(name[0]) != std::string_view::npos;
+    const bool vowel =
+        !name.empty() && std::string_view("AEIOUaeiou").find(name[0]) != std::string_view::npos;
     return std::string("Purchase of ") + (vowel ? "an " : "a ") + name;
 }
 

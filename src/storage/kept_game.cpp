@@ -29,9 +29,10 @@ constexpr std::uintmax_t kLargestKeptGame = 16 * 1024 * 1024;
 constexpr const char* kEol = "\r\n";
 
 using Step = FlightStage::Step;
-constexpr std::pair<Step, const char*> kStepNames[] = {
-    {Step::Hazard, "hazard"}, {Step::Pirates, "pirates"}, {Step::Irs, "irs"},
-    {Step::Arrival, "arrival"}};
+constexpr std::pair<Step, const char*> kStepNames[] = {{Step::Hazard, "hazard"},
+                                                       {Step::Pirates, "pirates"},
+                                                       {Step::Irs, "irs"},
+                                                       {Step::Arrival, "arrival"}};
 
 [[noreturn]] void damaged(const std::string& what) {
     throw DamagedSaveError(what);
@@ -124,7 +125,8 @@ std::string playLines(const GameState& s, const std::optional<FlightStage>& flig
     out += "route " + std::to_string(s.route.fuelNeeded) + ' ' + std::to_string(s.route.toll) +
            ' ' + s.route.timeNeeded.text() + ' ' + shortestText(s.route.distance) + kEol;
     if (!flight) return out + "flight none" + kEol;
-    const auto* name = std::ranges::find(kStepNames, flight->step, &std::pair<Step, const char*>::first);
+    const auto* name =
+        std::ranges::find(kStepNames, flight->step, &std::pair<Step, const char*>::first);
     return out + "flight " + name->second + ' ' + std::to_string(flight->from) + ' ' +
            std::to_string(flight->to) + ' ' + std::to_string(flight->distance) + ' ' +
            std::to_string(flight->hazard) + kEol;
@@ -135,7 +137,8 @@ void readPlay(Lines& in, KeptGame& game, const Catalogue& catalogue) {
     GameState& s = game.state;
     const auto fields = [&](const char* key, std::size_t count) {
         const std::vector<std::string_view> w = words(in.take());
-        require(w.size() == count && w[0] == key, std::string("no ") + key + " line where expected");
+        require(w.size() == count && w[0] == key,
+                std::string("no ") + key + " line where expected");
         return w;
     };
     const auto selected = fields("selected", 2);
@@ -171,11 +174,12 @@ void readPlay(Lines& in, KeptGame& game, const Catalogue& catalogue) {
     stage.to = number<std::int16_t>(flight[3], 1, kGalaxies, "the galaxy flown to");
     stage.distance = number<int>(flight[4], 0, 100, "the flight's distance");
     stage.hazard = number<int>(flight[5], 0, kHazards, "the hazard");
-    require(stage.from == s.currentGalaxy && stage.to != stage.from &&
-                cell != kNoCell && s.cellGalaxy[cell] == stage.to,
+    require(stage.from == s.currentGalaxy && stage.to != stage.from && cell != kNoCell &&
+                s.cellGalaxy[cell] == stage.to,
             "the flight does not go from here to the destination");
     require(stage.distance == roundedDistance(s.route), "the flight's distance is not the route's");
-    require((stage.step == Step::Hazard) == (stage.hazard != 0), "the hazard does not fit the stage");
+    require((stage.step == Step::Hazard) == (stage.hazard != 0),
+            "the hazard does not fit the stage");
     game.flight = stage;
 }
 
@@ -290,6 +294,68 @@ bool KeptGameWriter::write(const std::string& path, const GameState& state,
         return false;
     }
     return writeFileAtomically(path, content);
+}
+
+FileKeeper::FileKeeper() : thread_([this] { run(); }) {}
+
+FileKeeper::~FileKeeper() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+}
+
+void FileKeeper::write(const std::string& path, std::string content) {
+    {
+        const std::lock_guard lock(mutex_);
+        // The newest content of a file replaces what waits for it, unless a removal came after.
+        if (!waiting_.empty() && waiting_.back().path == path && waiting_.back().content)
+            waiting_.back().content = std::move(content);
+        else
+            waiting_.push_back({path, std::move(content)});
+    }
+    changed_.notify_all();
+}
+
+void FileKeeper::remove(const std::string& path) {
+    {
+        const std::lock_guard lock(mutex_);
+        waiting_.push_back({path, std::nullopt});
+    }
+    changed_.notify_all();
+}
+
+void FileKeeper::finish() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return waiting_.empty() && !busy_; });
+}
+
+bool FileKeeper::lastWriteFailed() const {
+    const std::lock_guard lock(mutex_);
+    return lastFailed_;
+}
+
+void FileKeeper::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+        if (waiting_.empty()) return; // stopping, with nothing left to write
+        Job job = std::move(waiting_.front());
+        waiting_.erase(waiting_.begin());
+        busy_ = true;
+        lock.unlock();
+        bool failed = false;
+        if (job.content)
+            failed = !writeFileAtomically(job.path, *job.content);
+        else
+            forgetKeptGame(job.path);
+        lock.lock();
+        if (job.content) lastFailed_ = failed;
+        busy_ = false;
+        changed_.notify_all();
+    }
 }
 
 KeptGame readKeptGame(std::string_view content, const Catalogue& catalogue) {

@@ -7,12 +7,15 @@
 #include "storage/saved_game.h"
 #include "travel/flight.h"
 
+#include <condition_variable>
 #include <cstdint>
 #include <ctime>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -68,6 +71,39 @@ class KeptGameWriter {
     // What the last write worked out, by serial; the maps this write uses fill as it goes.
     std::map<std::uint64_t, std::string> texts_, usedTexts_;
     std::map<Serials, std::string> lines_, usedLines_;
+};
+
+// Writes files on a thread of its own, so that a slow disk never holds up a command: the
+// content is handed over and written the safe way (whole or not at all) while the player
+// goes on. A write still waiting is replaced by a newer one of the same file, so a kill loses
+// at most the last command. Removals wait their turn behind the writes handed over before.
+class FileKeeper {
+  public:
+    FileKeeper();
+    // Finishes what waits before it goes.
+    ~FileKeeper();
+    FileKeeper(const FileKeeper&) = delete;
+    FileKeeper& operator=(const FileKeeper&) = delete;
+
+    void write(const std::string& path, std::string content);
+    void remove(const std::string& path);
+    // Waits until every write and removal handed over is done.
+    void finish();
+    // Whether the last write done failed (a full disk, a folder gone).
+    bool lastWriteFailed() const;
+
+  private:
+    struct Job {
+        std::string path;
+        std::optional<std::string> content; // nothing: remove the file
+    };
+    void run();
+
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<Job> waiting_;
+    bool busy_ = false, stopping_ = false, lastFailed_ = false;
+    std::thread thread_;
 };
 
 // Reads a kept game and checks everything the game relies on (each state as a saved game is

@@ -43,10 +43,14 @@ void GameSession::commandDone(const std::string& step, const GameState* before) 
 void GameSession::keepGame() {
     if (keptGamePath_.empty() || !state_.inProgress() || ended_) return;
     keptGameWaiting_ = false; // the game in play takes the kept one's place
-    if (makeFolder(folders_.playerFolder) &&
-        keeper_.write(keptGamePath_, state_, flight_, history_))
-        return;
-    if (keepingFailedTold_) return;
+    // The text is made here; the disk takes it while play goes on.
+    bool kept = makeFolder(folders_.playerFolder) && !files_.lastWriteFailed();
+    try {
+        files_.write(keptGamePath_, keeper_.text(state_, flight_, history_));
+    } catch (const std::invalid_argument&) {
+        kept = false;
+    }
+    if (kept || keepingFailedTold_) return;
     keepingFailedTold_ = true;
     emit keepingFailed(QFile::decodeName(keptGamePath_.c_str()));
 }
@@ -117,7 +121,7 @@ void GameSession::endGame() {
     ended_ = true;
     flight_.reset();
     history_.clear();
-    forgetKeptGame(keptGamePath_);
+    if (!keptGamePath_.empty()) files_.remove(keptGamePath_);
     emit historyChanged();
 }
 

@@ -68,6 +68,8 @@ class GameSession : public QObject {
     void redo();
     // The end window's choice is made: the game is over and no longer kept.
     void endGame();
+    // Waits until the game in progress is on disk (it is written while play goes on).
+    void finishKeeping() { files_.finish(); }
 
     // The galaxy the status display and the map show as where the ship is: the destination
     // while a flight lands there, otherwise the current galaxy.
@@ -201,6 +203,7 @@ class GameSession : public QObject {
     std::optional<FlightStage> flight_; // the flight under way
     UndoHistory history_;
     KeptGameWriter keeper_;
+    FileKeeper files_;
     std::string keptGamePath_;
     bool keptGameWaiting_ = false; // on disk from an earlier run, not continued or replaced
     bool ended_ = false;           // the end window's choice is made: nothing to keep

@@ -332,6 +332,7 @@ void Main::closeEvent(QCloseEvent* event) {
         }
     map_->stopFlash();
     session_->stopSound();
+    session_->finishKeeping();
     storeSettings();
     event->accept();
 }

@@ -72,7 +72,8 @@ const std::pair<const char*, Command> kCommands[] = {
     {"loan", [](GameState& s) { return borrow(s, "5000").done(); }},
     {"repayment", [](GameState& s) { return repay(s, "1000").done(); }},
     {"fuel", [](GameState& s) { return buyUnits(s, catalogue, kFuelShop, "40").done(); }},
-    {"shields", [](GameState& s) {
+    {"shields",
+     [](GameState& s) {
          s.shields = 10;
          return buyUnits(s, catalogue, kShieldShop, "30").done();
      }},
@@ -199,11 +200,16 @@ TEST(KeptGame, AWriterThatRemembersWritesWhatAFreshOneWrites) {
     KeptGameWriter remembering;
     for (int i = 0; i < 200; ++i) {
         switch (choose() % 4) {
-        case 0: history.undo(s); break;
-        case 1: history.redo(s); break;
+        case 0:
+            history.undo(s);
+            break;
+        case 1:
+            history.redo(s);
+            break;
         default: {
             const GameState before = s;
-            if (buy(market(s, MarketKind::tradingPost), 1 + static_cast<int>(choose() % 4), 1).done() &&
+            if (buy(market(s, MarketKind::tradingPost), 1 + static_cast<int>(choose() % 4), 1)
+                    .done() &&
                 s != before)
                 history.record("Purchase " + std::to_string(i), before);
         }
@@ -248,8 +254,8 @@ TEST(KeptGame, ADamagedKeptGameIsRefusedWithItsReason) {
         {"a wrong distance", flightLine("flight irs 3 5 7 0"), "distance"},
         {"a pick that cannot be", [](auto& l) { l[lineOf(l, "selected ")] = "selected 1"; },
          "cannot be picked"},
-        {"figures of another route",
-         [](auto& l) { l[lineOf(l, "route ")] = "route 999 20 1 1"; }, "route figures"},
+        {"figures of another route", [](auto& l) { l[lineOf(l, "route ")] = "route 999 20 1 1"; },
+         "route figures"},
         {"a number with a sign", [](auto& l) { l[lineOf(l, "selected ")] = "selected +9"; },
          "no number"},
         {"a broken saved game", [](auto& l) { l[2] = "x"; }, "line"},
@@ -276,8 +282,8 @@ TEST(KeptGame, ADamagedKeptGameIsRefusedWithItsReason) {
         }
     }
     const Damage stepRows[] = {
-        {"a step past the game's lines",
-         [](auto& l) { l[lineOf(l, "step ") + 1] = "1336 x"; }, "line"},
+        {"a step past the game's lines", [](auto& l) { l[lineOf(l, "step ") + 1] = "1336 x"; },
+         "line"},
         {"lines out of order",
          [](auto& l) {
              std::size_t at = lineOf(l, "step ");
@@ -331,15 +337,13 @@ TEST(KeptGame, TheFileIsMissingReadOrDamagedAndADamagedOneIsSetAside) {
 }
 
 TEST(ReplacedGames, TheNewestThreeStayUniqueWithinAMinute) {
-    EXPECT_EQ(replacedGamesNewestFirst({"Replaced 2026-12-13 14.05.zht", "game.zht",
-                                        "Replaced 2026-12-13 14.05 (2).zht",
-                                        "Replaced 2026-12-13 14.05 (10).zht",
-                                        "Replaced 2025-01-01 09.00.zht", "Replaced x.zht",
-                                        "Replaced 2026-12-13 14.05 (1).zht"}),
-              (std::vector<std::string>{"Replaced 2026-12-13 14.05 (10).zht",
-                                        "Replaced 2026-12-13 14.05 (2).zht",
-                                        "Replaced 2026-12-13 14.05.zht",
-                                        "Replaced 2025-01-01 09.00.zht"}));
+    EXPECT_EQ(replacedGamesNewestFirst(
+                  {"Replaced 2026-12-13 14.05.zht", "game.zht", "Replaced 2026-12-13 14.05 (2).zht",
+                   "Replaced 2026-12-13 14.05 (10).zht", "Replaced 2025-01-01 09.00.zht",
+                   "Replaced x.zht", "Replaced 2026-12-13 14.05 (1).zht"}),
+              (std::vector<std::string>{
+                  "Replaced 2026-12-13 14.05 (10).zht", "Replaced 2026-12-13 14.05 (2).zht",
+                  "Replaced 2026-12-13 14.05.zht", "Replaced 2025-01-01 09.00.zht"}));
     EXPECT_EQ(replacedGameStamp(0).size(), 16u);
 
     const test::TempDir dir;
@@ -348,7 +352,8 @@ TEST(ReplacedGames, TheNewestThreeStayUniqueWithinAMinute) {
     std::vector<std::string> written;
     for (int i = 0; i < 5; ++i) {
         s.cash = 1000 + i;
-        written.push_back(keepReplacedGame(saves, s, i < 4 ? "2026-12-13 14.05" : "2026-12-13 14.06"));
+        written.push_back(
+            keepReplacedGame(saves, s, i < 4 ? "2026-12-13 14.05" : "2026-12-13 14.06"));
     }
     EXPECT_EQ(written[1], saves + "/Replaced 2026-12-13 14.05 (2).zht");
     std::vector<std::string> names;
@@ -392,7 +397,8 @@ TEST(KeptGame, AKillWhileKeepingLeavesTheLastOrTheEarlierGameWhole) {
         ::kill(player, SIGKILL);
         ::waitpid(player, nullptr, 0);
         const KeptGameRead read = readKeptGameFile(path, catalogue);
-        ASSERT_EQ(read.status, KeptGameRead::Status::read) << "kill " << kill << ": " << read.problem;
+        ASSERT_EQ(read.status, KeptGameRead::Status::read)
+            << "kill " << kill << ": " << read.problem;
         const auto bought = read.game.state.cargo[start.galaxies[3].supplies[1]].quantity -
                             start.cargo[start.galaxies[3].supplies[1]].quantity;
         ASSERT_EQ(static_cast<std::size_t>(bought), read.game.history.undoSteps().size());

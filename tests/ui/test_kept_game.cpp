@@ -23,10 +23,9 @@ namespace {
 // Everything the main window shows of a game: the labels, the boxes on the map, and GO.
 QStringList everythingShown(Main& m) {
     return shownTexts(&m, {"locationLabel", "locationSuppliesLabel", "locationDemandsLabel",
-                           "cashLabel", "debtLabel", "fuelLabel", "shieldsLabel",
-                           "earthTimeLabel", "selectedLocationLabel", "selectedSuppliesLabel",
-                           "selectedDemandsLabel", "fuelNeededLabel", "timeNeededLabel",
-                           "bridgeTollLabel"})
+                           "cashLabel", "debtLabel", "fuelLabel", "shieldsLabel", "earthTimeLabel",
+                           "selectedLocationLabel", "selectedSuppliesLabel", "selectedDemandsLabel",
+                           "fuelNeededLabel", "timeNeededLabel", "bridgeTollLabel"})
            << visibleOutlines(m) << labelColour(&m, "fuelNeededLabel").name()
            << (widget(&m, "goButton")->isEnabled() ? "GO on" : "GO off");
 }
@@ -203,10 +202,13 @@ void KeptGameTest::aReplacedGameStaysAndAnEndedGameIsNotKept() {
     const QStringList replaced =
         QDir(s.game.folder.path()).entryList({QStringLiteral("Replaced *.zht")});
     QCOMPARE(replaced.size(), 1);
-    QVERIFY(m.session().loadGame(QFile::encodeName(s.game.folder.filePath(replaced[0])).toStdString()));
+    QVERIFY(
+        m.session().loadGame(QFile::encodeName(s.game.folder.filePath(replaced[0])).toStdString()));
     QCOMPARE(m.session().state().cash, 123456);
+    m.session().finishKeeping();
     QVERIFY(std::filesystem::exists(m.session().keptGamePath()));
     m.session().endGame();
+    m.session().finishKeeping();
     QVERIFY(!std::filesystem::exists(m.session().keptGamePath()));
     restart(s.game);
     QVERIFY(!widget(widget(s.game.main.get(), "startupForm"), "continueButton")->isVisible());
@@ -215,7 +217,8 @@ void KeptGameTest::aReplacedGameStaysAndAnEndedGameIsNotKept() {
 void KeptGameTest::theWindowComesBackWhereItWas() {
     ProgramFolder folder;
     GameFolders folders = folder.folders();
-    folders.settingsFile = QFile::encodeName(folder.filePath("config/zenthari-trader.conf")).toStdString();
+    folders.settingsFile =
+        QFile::encodeName(folder.filePath("config/zenthari-trader.conf")).toStdString();
     TestRandom rng(1);
     MessageRecorder recorder;
     auto m = std::make_unique<Main>(folders, rng);
