@@ -9,6 +9,7 @@
 #include "fuzz_support.h"
 #include "market/market.h"
 #include "storage/encrypt.h"
+#include "storage/kept_game.h"
 #include "storage/saved_game.h"
 #include "storage/seq_file.h"
 #include "travel/route.h"
@@ -126,6 +127,24 @@ int main(int argc, char** argv) {
         const std::string saved = savedGameText(*game);
         corpus.add("fuzz_played_game", name, saved + '\0' + bytes(seed++, 600));
     }
+
+    // Kept games: in port with steps to undo and to redo, and on a flight at the hazard.
+    GameState port = played;
+    for (int g = 1; g <= kGalaxies && port.selectedCell == kNoCell; ++g)
+        selectDestination(port, catalogue, port.galaxies[g].cell());
+    UndoHistory history;
+    for (int slot = 1; slot <= kSupplySlots; ++slot) {
+        const GameState before = port;
+        if (buy(marketHere(port, catalogue, MarketKind::tradingPost), slot, 1).done() &&
+            port != before)
+            history.record("Purchase of 1 unit", before);
+    }
+    history.undo(port);
+    corpus.add("fuzz_kept_game", "in-port", KeptGameWriter().text(port, {}, history));
+    const FlightStage hazard{FlightStage::Step::Hazard, port.currentGalaxy,
+                             static_cast<std::int16_t>(galaxyInCell(port, port.selectedCell)),
+                             roundedDistance(port.route), 3};
+    corpus.add("fuzz_kept_game", "at-the-hazard", KeptGameWriter().text(port, hazard, {}));
 
     // The saved game's values: any bytes are a game, these are three of them.
     for (std::uint32_t seed : {1u, 2u, 3u})

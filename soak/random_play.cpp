@@ -291,21 +291,26 @@ void RandomPlayer::startFrom(const GameState& loaded) {
 std::string RandomPlayer::playOne() {
     ++counts_.commands;
     std::string done;
-    const int command = chooser_.pick(100);
-    if (command < 33) {
-        done = trade();
-    } else if (command < 39) {
-        done = bank();
-    } else if (command < 57) {
-        done = shop();
-    } else if (command < 62) {
-        done = shipyard();
+    const GameState before = state_;
+    const int command = chooser_.pick(106);
+    if (command < 62) {
+        done = command < 33 ? trade() : command < 39 ? bank() : command < 57 ? shop() : shipyard();
+        // A command in port that changed the game is a step of the history.
+        if (state_ != before) history_.record(done, before);
     } else if (command < 97) {
         done = flight();
+        // GO ends the history; a pick alone does not.
+        if (state_.earthTime != before.earthTime) history_.clear();
     } else if (command < 99) {
         done = reload();
-    } else {
+        history_.clear();
+    } else if (command < 100) {
         done = startGame();
+        history_.clear();
+    } else if (command < 104) {
+        done = undoOrRedo();
+    } else {
+        done = keepAndGoOn();
     }
     if (const auto broken = brokenInvariant(state_, catalogue_))
         expect(false, done + ": " + *broken);
@@ -530,6 +535,52 @@ std::string RandomPlayer::reload() {
     state_ = readSavedGame(savedGameText(state_), catalogue_);
     expect(state_ == expected, "a saved game loaded as another game");
     return "save and load";
+}
+
+std::string RandomPlayer::undoOrRedo() {
+    const bool undoing = chooser_.pick(3) != 0;
+    const std::vector<UndoStep>& steps = undoing ? history_.undoSteps() : history_.redoSteps();
+    if (steps.empty()) {
+        const GameState before = state_;
+        expect(!(undoing ? history_.undo(state_) : history_.redo(state_)),
+               "an empty history undid or redid something");
+        expectUnchanged(before, "undo or redo of nothing");
+        return "undo or redo of nothing";
+    }
+    const std::string label = steps.back().label;
+    const std::string expected = savedGameText(steps.back().state);
+    const std::string now = savedGameText(state_);
+    const int cell = state_.selectedCell;
+    expect(undoing ? history_.undo(state_) : history_.redo(state_), "the history refused a step");
+    expect(savedGameText(state_) == expected && state_.selectedCell == cell,
+           "undo or redo did not bring the game back exactly");
+    if (cell != kNoCell)
+        expect(selectDestination(state_, catalogue_, cell), "the destination cannot be picked");
+    // The way back leads to the same bytes.
+    GameState again = state_;
+    expect(undoing ? history_.redo(again) : history_.undo(again), "no way back");
+    expect(savedGameText(again) == now, "redo after undo gave other bytes");
+    expect(undoing ? history_.undo(again) : history_.redo(again), "no way forth");
+    ++(undoing ? counts_.undos : counts_.redos);
+    return (undoing ? "undo " : "redo ") + label;
+}
+
+std::string RandomPlayer::keepAndGoOn() {
+    ++counts_.keptAndRead;
+    const std::string text = keeper_.text(state_, {}, history_);
+    KeptGame read;
+    try {
+        read = readKeptGame(text, catalogue_);
+    } catch (const DamagedSaveError& e) {
+        expect(false, std::string("a kept game does not read back: ") + e.what());
+    }
+    expect(read.state == state_ && !read.flight && read.history == history_,
+           "the kept game read back as another game");
+    expect(KeptGameWriter().text(read.state, read.flight, read.history) == text,
+           "the kept game wrote other bytes the second time");
+    state_ = read.state;
+    history_ = std::move(read.history);
+    return "keep, read back, go on";
 }
 
 // Every state the game reaches saves, loads and saves again to the same bytes (a state

@@ -8,8 +8,10 @@
 #include "core/catalogue.h"
 #include "core/game_state.h"
 #include "core/random.h"
+#include "core/undo_history.h"
 #include "market/trading.h"
 #include "storage/high_scores.h"
+#include "storage/kept_game.h"
 
 #include <cstdint>
 #include <optional>
@@ -66,7 +68,8 @@ class RandomPlayer {
     // Counted since the start, so that a run can say what it covered.
     struct Counts {
         long commands = 0, refused = 0, flights = 0, events = 0, shipsLost = 0, overFullMoves = 0,
-             overFull = 0, gamesEnded = 0, highScores = 0, reloads = 0;
+             overFull = 0, gamesEnded = 0, highScores = 0, reloads = 0, undos = 0, redos = 0,
+             keptAndRead = 0;
     };
     const Counts& counts() const { return counts_; }
     long gameNumber() const { return games_; }
@@ -83,6 +86,10 @@ class RandomPlayer {
     std::string flight();
     std::string reload();
     std::string endOfGame();
+    // Edit › Undo or Redo, checked against the state each step holds.
+    std::string undoOrRedo();
+    // The game kept, read back and played on from what was read.
+    std::string keepAndGoOn();
 
     std::string typedAmount(std::int64_t maximum);
     bool smart() { return chooser_.pick(2) == 0; }
@@ -96,6 +103,8 @@ class RandomPlayer {
     RandomSource& draws_;
     GameState state_;
     GameState roundTripped_; // the state last saved and loaded
+    UndoHistory history_;    // the commands in port since the arrival
+    KeptGameWriter keeper_;
     HighScores highScores_;
     Counts counts_;
     long games_ = 0;

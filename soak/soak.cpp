@@ -79,13 +79,15 @@ int main(int argc, char** argv) {
     std::printf("soak: %ld commands in %.1f s, every promise kept: %ld refused, %ld flights, %ld "
                 "events, %ld ships lost, %ld moves to a ship too small for the cargo, %ld "
                 "commands with an over-full hold (each saved and loaded), %ld games ended (%ld "
-                "high scores), %ld saved and loaded\n",
+                "high scores), %ld saved and loaded, %ld undone, %ld redone, %ld kept and read "
+                "back\n",
                 c.commands, seconds, c.refused, c.flights, c.events, c.shipsLost, c.overFullMoves,
-                c.overFull, c.gamesEnded, c.highScores, c.reloads);
+                c.overFull, c.gamesEnded, c.highScores, c.reloads, c.undos, c.redos, c.keptAndRead);
     // A long run that never reached these states proves nothing about them.
-    if (actions >= kCoveringRun && (c.overFullMoves == 0 || c.events == 0 || c.reloads == 0)) {
+    if (actions >= kCoveringRun && (c.overFullMoves == 0 || c.events == 0 || c.reloads == 0 ||
+                                    c.undos == 0 || c.redos == 0 || c.keptAndRead == 0)) {
         std::printf("soak: FAILED: %ld commands of seed %llu never reached an over-full hold, "
-                    "an event or a reload\n",
+                    "an event, a reload, an undo, a redo or a kept game\n",
                     actions, static_cast<unsigned long long>(seed));
         return 1;
     }

@@ -14,10 +14,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QSocketNotifier>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -37,6 +41,38 @@ void whileQtStarts(QtMsgType type, const QMessageLogContext& context, const QStr
     if (context.category && QLatin1String(context.category).startsWith(QLatin1String("qt.qpa")))
         return;
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+// A termination signal (a logout, `kill`, Ctrl+C in a terminal) only writes a byte to this
+// pair; the program reads it in its event loop and closes the window as the close box does.
+// The game in progress is on disk already, so nothing is asked.
+int signalPair[2] = {-1, -1};
+
+void onTerminationSignal(int) {
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(signalPair[0], &byte, 1);
+    errno = saved;
+}
+
+void closeOnTerminationSignals(QWidget& window) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPair) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(signalPair[1], QSocketNotifier::Read, &window);
+    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window, notifier] {
+        char byte;
+        while (::read(signalPair[1], &byte, 1) > 0) {
+        }
+        notifier->setEnabled(false);
+        window.close();
+        QCoreApplication::quit();
+    });
+    struct sigaction action {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(signal, &action, nullptr);
 }
 
 } // namespace
@@ -87,6 +123,7 @@ int main(int argc, char** argv) {
             QString("The game cannot start:\n%1").arg(QString::fromUtf8(e.what())));
         return 1;
     }
+    closeOnTerminationSignals(*window);
     window->show();
     if (line.gameFile.empty())
         window->showStartupForm();

@@ -56,6 +56,7 @@ std::string userDataFolder(const UserEnvironment& env) {
 UserEnvironment UserEnvironment::ofThisProcess() {
     UserEnvironment env;
     if (const char* xdg = std::getenv("XDG_DATA_HOME")) env.xdgDataHome = xdg;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME")) env.xdgConfigHome = xdg;
     if (const char* home = std::getenv("HOME"); home && *home)
         env.home = home;
     else if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir)
@@ -109,6 +110,14 @@ GameFolders decideGameFolders(const std::string& programFolder, const std::strin
                            exists(join(installedFolder, kStringsFileName));
     GameFolders folders = GameFolders::besideProgram(installed ? installedFolder : programFolder);
     folders.installed = installed;
+    // Settings follow the player wherever the game runs from ($XDG_CONFIG_HOME when it is
+    // an absolute path, otherwise ~/.config).
+    const fs::path config = fs::path(environment.xdgConfigHome).is_absolute()
+                                ? fs::path(environment.xdgConfigHome)
+                            : environment.home.empty() ? fs::path()
+                                                       : fs::path(environment.home) / ".config";
+    if (!config.empty())
+        folders.settingsFile = (config / kGameFolderName / "zenthari-trader.conf").string();
     if (!installed && playerMayWriteIn(programFolder)) return folders;
 
     // The player's files go to the user's data folder. With no home at all there is nowhere

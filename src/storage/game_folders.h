@@ -13,11 +13,12 @@ inline constexpr const char* kGameFolderName = "zenthari-trader";
 // layout, from <prefix>/bin or <prefix>/games to <prefix>/share/zenthari-trader).
 extern const char* const kInstalledDataFromProgram;
 
-// What the folder decision reads from the environment: the player's home and
-// $XDG_DATA_HOME, each empty when unset.
+// What the folder decision reads from the environment: the player's home,
+// $XDG_DATA_HOME and $XDG_CONFIG_HOME, each empty when unset.
 struct UserEnvironment {
     std::string home;
     std::string xdgDataHome;
+    std::string xdgConfigHome = {};
 
     // This process's environment; a missing HOME is taken from the password database.
     static UserEnvironment ofThisProcess();
@@ -40,6 +41,9 @@ struct GameFolders {
     // can be made when first needed.
     std::string playerFolder;
     std::string playerFolderProblem;
+    // The small settings file (the window's place, the dialogs' folder):
+    // $XDG_CONFIG_HOME/zenthari-trader/zenthari-trader.conf; empty for none.
+    std::string settingsFile;
 
     // The high score file to read at start-up: the player's own once it exists.
     std::string highScoresToRead() const;

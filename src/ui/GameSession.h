@@ -4,6 +4,7 @@
 #include "core/catalogue.h"
 #include "core/game_state.h"
 #include "core/random.h"
+#include "core/undo_history.h"
 #include "market/search.h"
 #include "market/trading.h"
 #include "services/bank.h"
@@ -11,6 +12,7 @@
 #include "services/shops.h"
 #include "storage/game_folders.h"
 #include "storage/high_scores.h"
+#include "storage/kept_game.h"
 #include "travel/flight.h"
 
 #include <QObject>
@@ -48,6 +50,26 @@ class GameSession : public QObject {
     const HighScores& highScores() const { return highScores_; }
     // What the player is told once at start-up about the files the game keeps for them.
     const QStringList& startupNotices() const { return startupNotices_; }
+
+    // The commands in port that can be taken back and made again.
+    const UndoHistory& history() const { return history_; }
+    // Where the game in progress is kept; empty when the player's folder cannot take it.
+    const std::string& keptGamePath() const { return keptGamePath_; }
+
+    // A kept game waits to be continued (seen without reading it, so the start is not slowed).
+    bool hasKeptGame() const { return keptGameWaiting_; }
+    // Puts the kept game in play exactly as it was left: the map, the labels, the destination
+    // and its figures, the history, and a waiting event's window shown again with the values
+    // drawn for it. A damaged one is moved aside and nothing changes: false, with the message
+    // for the player in `problem`.
+    bool continueKeptGame(QString& problem);
+    // Edit › Undo and Redo: the last command in port taken back, or made again.
+    void undo();
+    void redo();
+    // The end window's choice is made: the game is over and no longer kept.
+    void endGame();
+    // Waits until the game in progress is on disk (it is written while play goes on).
+    void finishKeeping() { files_.finish(); }
 
     // The galaxy the status display and the map show as where the ship is: the destination
     // while a flight lands there, otherwise the current galaxy.
@@ -123,6 +145,12 @@ class GameSession : public QObject {
     void gameStarted();
     // A saved game replaced the one in play: nothing is selected.
     void gameLoaded();
+    // The kept game is in play again, its destination picked as it was.
+    void gameContinued();
+    // What Edit › Undo and Redo would do changed.
+    void historyChanged();
+    // The game in progress could not be kept (told once a run).
+    void keepingFailed(const QString& path);
     // A destination was picked (or its route figures worked out again); `previousCell` had
     // the selection before.
     void destinationPicked(int previousCell);
@@ -144,11 +172,23 @@ class GameSession : public QObject {
     void highScoresChanged();
 
   private:
+    // Every command that changed the game ends here once its rule has run. `step`, for a
+    // command in port, names it in the undo history with the state `before` it; then the game
+    // in progress is kept on disk. GO, a new game and a load end the history before they come
+    // here. The captain's log takes its entries from here too.
+    void commandDone(const std::string& step = {}, const GameState* before = nullptr);
+    // Writes the game in progress to the player's folder, when there is one to keep.
+    void keepGame();
+    // A game in progress that a new game or a load replaces stays as a saved game.
+    void keepReplacedGame();
+    // Picks cell `cell` without being a command of its own: the route figures follow.
+    void pick(int cell);
+    // A deal or a service in port: the rule runs; when it went through and changed the game,
+    // the holdings follow and the command is a step of the history named by `label`.
+    template <class Answer, class Rule, class Label> Answer inPort(Rule rule, Label label);
     // A rule changed the player's cash, cargo, fuel, shields or ship: the status follows,
     // and so do the route figures of the destination picked.
     void holdingsChanged();
-    // A deal's or a service's answer, passed on; when it went through the holdings changed.
-    template <class Answer> Answer dealt(Answer answer);
     // The answer `rule` gives to the event at `step`, when the flight waits there; the status
     // follows.
     template <class Rule> EventOutcome answer(FlightStage::Step step, Rule rule);
@@ -161,6 +201,13 @@ class GameSession : public QObject {
     HighScores highScores_;
     QStringList startupNotices_;
     std::optional<FlightStage> flight_; // the flight under way
+    UndoHistory history_;
+    KeptGameWriter keeper_;
+    FileKeeper files_;
+    std::string keptGamePath_;
+    bool keptGameWaiting_ = false; // on disk from an earlier run, not continued or replaced
+    bool ended_ = false;           // the end window's choice is made: nothing to keep
+    bool keepingFailedTold_ = false;
     bool soundOn_ = true;
     SoundPlayer* sound_;
 };

@@ -38,6 +38,7 @@
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -52,7 +53,8 @@ const char* const kTrendsShift = "CONSUMER TRENDS SHIFT!! ALL GALAXIES SUPPLIES/
 
 Main::Main(const GameFolders& folders, RandomSource& rng, QWidget* parent)
     : QMainWindow(parent), session_(new GameSession(folders, rng, this)),
-      savedGamesFolder_(QFile::decodeName(folders.savesFolder.c_str())) {
+      savedGamesFolder_(QFile::decodeName(folders.savesFolder.c_str())),
+      settingsFile_(QFile::decodeName(folders.settingsFile.c_str())) {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Zenthari Trader"));
     applySpaceLook(this);
@@ -87,6 +89,18 @@ Main::Main(const GameFolders& folders, RandomSource& rng, QWidget* parent)
     connect(&s, &GameSession::spacePiratesMet, this, [this] { alert(spacePiratesForm_); });
     connect(&s, &GameSession::irsMet, this, [this] { alert(irsForm_); });
     connect(&s, &GameSession::gameOver, this, &Main::endOfGame);
+    connect(&s, &GameSession::historyChanged, this, &Main::updateEditMenu);
+    // Once another game is in play, the kept one is no longer there to continue.
+    connect(&s, &GameSession::historyChanged, this, [this] {
+        if (startupForm_.made() && !session_->hasKeptGame()) startupForm().offerContinue(false);
+    });
+    connect(&s, &GameSession::keepingFailed, this, [this](const QString& path) {
+        showMessage(this, QStringLiteral("The game in progress cannot be kept in %1. Save it "
+                                         "with File \u203a Save Game before you quit.")
+                              .arg(path));
+    });
+    updateEditMenu();
+    sized_ = restoreSettings();
 }
 
 Main::~Main() = default;
@@ -154,6 +168,13 @@ void Main::buildMenus() {
           {&M::highScores, "highScoresMenu", "&High Scores", {}},
           separator,
           {&M::exit, "exitMenu", "&Exit", ctrl(Qt::Key_X)}});
+    fill("editMenu", "&Edit",
+         {{&M::undo, "undoMenu", "&Undo", QKeySequence(Qt::ALT | Qt::Key_Backspace)},
+          {&M::redo, "redoMenu", "&Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}});
+    // Desktop players quit with Ctrl+Q (the desktops' Quit key; spelled out, since a
+    // platform without a theme has none); Ctrl+Y redoes as in many programs.
+    menus_.exit->setShortcuts({ctrl(Qt::Key_X), ctrl(Qt::Key_Q)});
+    menus_.redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), ctrl(Qt::Key_Y)});
     fill("gameMenu", "&Game",
          {{&M::go, "goMenu", "&Go to selected destination", ctrl(Qt::Key_G)},
           separator,
@@ -208,6 +229,8 @@ void Main::bindCommands() {
     connect(m.newGame, &QAction::triggered, this, &Main::startNewGame);
     connect(m.highScores, &QAction::triggered, this, &Main::showHighScores);
     connect(m.exit, &QAction::triggered, this, &Main::close);
+    connect(m.undo, &QAction::triggered, &s, &GameSession::undo);
+    connect(m.redo, &QAction::triggered, &s, &GameSession::redo);
 
     // Two checkable entries, one checked: the check mark shows which setting is on.
     QAction* on = m.soundOn;
@@ -249,6 +272,23 @@ void Main::updateCommands() {
     }
 }
 
+void Main::updateEditMenu() {
+    const UndoHistory& history = session_->history();
+    const auto name = [](const char* command, const std::string& label) {
+        QString text = QString::fromLatin1(command);
+        // A good's name is shown as it is, never as a mnemonic.
+        if (!label.empty())
+            text += QLatin1Char(' ') +
+                    QString::fromStdString(label).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        return text;
+    };
+    const bool inPort = !session_->landing();
+    menus_.undo->setText(name("&Undo", history.undoLabel()));
+    menus_.undo->setEnabled(inPort && history.canUndo());
+    menus_.redo->setText(name("&Redo", history.redoLabel()));
+    menus_.redo->setEnabled(inPort && history.canRedo());
+}
+
 void Main::startNewGame() {
     session_->resetForNewGame();
     StartNewGameForm& form = startNewGameForm_(this);
@@ -260,6 +300,7 @@ void Main::endOfGame() {
     const std::optional<EndForm::Choice> choice =
         endForm_(*session_, decorations_, this).finishGame();
     if (!choice) return;
+    session_->endGame();
     if (*choice == EndForm::Choice::Exit) {
         close();
         return;
@@ -291,7 +332,25 @@ void Main::closeEvent(QCloseEvent* event) {
         }
     map_->stopFlash();
     session_->stopSound();
+    session_->finishKeeping();
+    storeSettings();
     event->accept();
+}
+
+bool Main::restoreSettings() {
+    if (settingsFile_.isEmpty() || !QFileInfo(settingsFile_).isFile()) return false;
+    // A damaged file reads as missing values, and a damaged geometry is refused.
+    const QSettings settings(settingsFile_, QSettings::IniFormat);
+    const QString folder = settings.value(QStringLiteral("dialogs/folder")).toString();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) savedGamesFolder_ = folder;
+    return restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray());
+}
+
+void Main::storeSettings() {
+    if (settingsFile_.isEmpty()) return;
+    QSettings settings(settingsFile_, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("dialogs/folder"), savedGamesFolder_);
 }
 
 void Main::showEvent(QShowEvent* event) {
@@ -346,6 +405,16 @@ StartupForm& Main::startupForm() {
         QDir(session_->dataFolder()).filePath(QStringLiteral("Graphics/startup.jpg"));
     if (!startupForm_.made()) {
         StartupForm* form = &startupForm_(picture, this);
+        connect(form, &StartupForm::continueChosen, this, [this, form] {
+            QString problem;
+            if (session_->continueKeptGame(problem)) {
+                form->hide();
+                return;
+            }
+            form->offerContinue(false);
+            beep();
+            showMessage(this, problem);
+        });
         connect(form, &StartupForm::startNewGameChosen, this, [this, form] {
             form->hide();
             startNewGame();
@@ -360,12 +429,14 @@ StartupForm& Main::startupForm() {
 
 void Main::showStartupForm() {
     tellOfFileProblems();
-    startupForm().show();
+    StartupForm& form = startupForm();
+    form.offerContinue(session_->hasKeptGame());
+    form.show();
 }
 
 void Main::startWithGameFile(const QString& path) {
     tellOfFileProblems();
-    if (!loadGameFile(path)) startupForm().show();
+    if (!loadGameFile(path)) showStartupForm();
 }
 
 // A folder or a high score file the game cannot use as it should: the player hears of each

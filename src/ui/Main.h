@@ -66,7 +66,8 @@ class Main : public QMainWindow {
     void startNewGame();
 
   protected:
-    // Closing the window closes every other window and the sound; the program then ends.
+    // Closing the window closes every other window and the sound, and keeps the window's
+    // place; the program then ends. Nothing is asked: the game in progress is kept already.
     void closeEvent(QCloseEvent* event) override;
     // The window opens at its usual size, or shrunk to fit a smaller screen.
     void showEvent(QShowEvent* event) override;
@@ -80,6 +81,7 @@ class Main : public QMainWindow {
     // The menu entries, kept as they are made.
     struct Menus {
         QAction *newGame, *saveGame, *openGame, *highScores, *exit;
+        QAction *undo, *redo;
         QAction *go, *trade, *blackMarket, *bank, *repairShield, *buyCargoModules, *buyFuel,
             *buyNewShip;
         QAction *instructions, *sdSearch, *normalGoodsPrices, *about;
@@ -96,6 +98,12 @@ class Main : public QMainWindow {
     void openMarket(MarketKind kind);
     void showPrices(MarketKind kind);
     void updateCommands();
+    // Edit › Undo and Redo name what they would do, and are off when there is nothing.
+    void updateEditMenu();
+    // The window's place and the dialogs' folder of the last run, from the settings file;
+    // true when the window's place came back.
+    bool restoreSettings();
+    void storeSettings();
     void endOfGame();
     void tellOfFileProblems();
     void showHighScores();
@@ -116,6 +124,7 @@ class Main : public QMainWindow {
     GameSession* session_;
     ClockRandom decorations_;  // draws of the end window's colour cycling
     QString savedGamesFolder_; // where the file dialog opens next
+    QString settingsFile_;     // empty: no settings kept
     MapView* map_ = nullptr;
     RoutePanel* route_ = nullptr;
     StatusPanel* status_ = nullptr;

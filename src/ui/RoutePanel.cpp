@@ -65,6 +65,21 @@ RoutePanel::RoutePanel(GameSession& session, QAction* goMenu, QWidget* parent)
         setGoEnabled(false);
     });
     connect(&session_, &GameSession::destinationPicked, this, &RoutePanel::showRoute);
+    // The kept game again: the destination as picked; without one, the galaxy here beside the
+    // figures of the flight that brought the ship, or of none yet.
+    connect(&session_, &GameSession::gameContinued, this, [this] {
+        const GameState& state = session_.state();
+        if (state.selectedCell != kNoCell) {
+            showRoute();
+            return;
+        }
+        showGalaxy(state.galaxies[state.currentGalaxy]);
+        if (state.route == Route{})
+            resetFigures(QStringLiteral("0"), QStringLiteral("$0"));
+        else
+            showFigures(state.route, true, true);
+        setGoEnabled(false);
+    });
     connect(&session_, &GameSession::arrived, this, [this](int to) {
         showSupplies(session_.state().galaxies[to]);
         setGoEnabled(false);
@@ -105,13 +120,16 @@ void RoutePanel::resetFigures(const QString& fuelAndTime, const QString& toll) {
 void RoutePanel::showRoute() {
     const GameState& state = session_.state();
     showGalaxy(state.galaxies[galaxyInCell(state, state.selectedCell)]);
-    const Route& route = state.route;
+    showFigures(state.route, hasFuelFor(state, state.route), canPayToll(state, state.route));
+    setGoEnabled(canDepart(state));
+}
+
+void RoutePanel::showFigures(const Route& route, bool fuelCovered, bool tollCovered) {
     fuelNeededLabel_->setText(QString::number(route.fuelNeeded));
     timeNeededLabel_->setText(QString::fromStdString(route.timeNeeded.text()));
     bridgeTollLabel_->setText(QStringLiteral("$") + QString::number(route.toll));
-    setTextColour(fuelNeededLabel_, hasFuelFor(state, route) ? kYellow : kRed);
-    setTextColour(bridgeTollLabel_, canPayToll(state, route) ? kYellow : kRed);
-    setGoEnabled(canDepart(state));
+    setTextColour(fuelNeededLabel_, fuelCovered ? kYellow : kRed);
+    setTextColour(bridgeTollLabel_, tollCovered ? kYellow : kRed);
 }
 
 } // namespace zt

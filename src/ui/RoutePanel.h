@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Zenthari Trader developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "core/game_state.h"
+
 #include <QGroupBox>
 
 class QAction;
@@ -31,6 +33,8 @@ class RoutePanel : public QGroupBox {
     void showRoute();
     // The figures with `fuelAndTime` and "$" + `toll`, drawn yellow.
     void resetFigures(const QString& fuelAndTime, const QString& toll);
+    // The route figures, each in red when the ship cannot cover it.
+    void showFigures(const Route& route, bool fuelCovered, bool tollCovered);
 
     GameSession& session_;
     QAction* goMenu_;

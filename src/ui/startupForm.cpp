@@ -30,7 +30,8 @@ StartupForm::StartupForm(const QString& picture, QWidget* parent) : QDialog(pare
         const char* name;
         const char* caption;
         void (StartupForm::*chosen)();
-    } buttons[] = {{"startNewGameButton", "Start New Game", &StartupForm::startNewGameChosen},
+    } buttons[] = {{"continueButton", "Continue Game", &StartupForm::continueChosen},
+                   {"startNewGameButton", "Start New Game", &StartupForm::startNewGameChosen},
                    {"loadSavedGameButton", "Load Saved Game", &StartupForm::loadSavedGameChosen},
                    {"instructionsButton", "** Instructions **", &StartupForm::instructionsChosen}};
     for (const auto& b : buttons) {
@@ -40,8 +41,16 @@ StartupForm::StartupForm(const QString& picture, QWidget* parent) : QDialog(pare
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, b.chosen);
         layout->addWidget(button);
+        if (b.chosen == &StartupForm::continueChosen) continueButton_ = button;
     }
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    offerContinue(false);
+}
+
+void StartupForm::offerContinue(bool offered) {
+    continueButton_->setVisible(offered);
+    continueButton_->setDefault(offered);
+    if (offered) continueButton_->setFocus();
 }
 
 } // namespace zt

@@ -81,11 +81,13 @@ mime() { env -u XDG_CURRENT_DESKTOP XDG_DATA_HOME="$work/no-user-data" XDG_DATA_
 snapshot() { (cd "$prefix" && find . -printf '%p %y %s %m %T@\n' | sort); }
 snapshot > "$work/before"
 mkdir -p "$work/home"
-HOME=$work/home XDG_DATA_HOME=$work/data ZT_INSTALLED_PROGRAM_FOLDER=$prefix/bin \
+HOME=$work/home XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config \
+    ZT_INSTALLED_PROGRAM_FOLDER=$prefix/bin \
     QT_QPA_PLATFORM=offscreen "$check" || fail "the installed game"
 snapshot > "$work/after"
 diff "$work/before" "$work/after" || fail "the game changed files under the prefix"
 [ -f "$work/data/zenthari-trader/Winners.txt" ] || fail "no high score file in XDG_DATA_HOME"
 [ -f "$work/data/zenthari-trader/saves/voyage.zht" ] || fail "no saved game in XDG_DATA_HOME"
+[ -f "$work/config/zenthari-trader/zenthari-trader.conf" ] || fail "no settings in XDG_CONFIG_HOME"
 [ -z "$(ls -A "$work/home")" ] || fail "the game wrote into the home folder: $(ls -A "$work/home")"
 echo "install layout, desktop files and player files: all good"

@@ -37,7 +37,8 @@ void MainWindowTest::theMenusHoldEveryEntryAndWaitForAGame() {
     // Entries as "name [shortcut]"; "--" is a separator line.
     const QString expected =
         "newGameMenu [Ctrl+N] -- saveGameMenu [Ctrl+S] openGameMenu [Ctrl+O] -- highScoresMenu "
-        "[] -- exitMenu [Ctrl+X] | goMenu [Ctrl+G] -- tradeMenu [Ctrl+T] blackMarketMenu "
+        "[] -- exitMenu [Ctrl+X; Ctrl+Q] | undoMenu [Alt+Backspace] redoMenu [Ctrl+Shift+Z; "
+        "Ctrl+Y] | goMenu [Ctrl+G] -- tradeMenu [Ctrl+T] blackMarketMenu "
         "[Ctrl+Z] -- bankMenu [Ctrl+B] -- repairShieldMenu [Ctrl+R] buyCargoModulesMenu [Ctrl+C] "
         "buyFuelMenu [Ctrl+F] -- buyNewShipMenu [Ctrl+P] | instructionsMenu [] sdSearchMenu [F2] "
         "normalGoodsPricesMenu [] -- anoutMenu [] | soundOnMenu [] soundOffMenu []";
@@ -45,10 +46,10 @@ void MainWindowTest::theMenusHoldEveryEntryAndWaitForAGame() {
     for (QAction* top : m->menuBar()->actions()) {
         QStringList entries;
         for (QAction* entry : top->menu()->actions())
-            entries << (entry->isSeparator()
-                            ? QStringLiteral("--")
-                            : QStringLiteral("%1 [%2]").arg(entry->objectName(),
-                                                            entry->shortcut().toString()));
+            entries << (entry->isSeparator() ? QStringLiteral("--")
+                                             : QStringLiteral("%1 [%2]").arg(
+                                                   entry->objectName(),
+                                                   QKeySequence::listToString(entry->shortcuts())));
         menus << entries.join(' ');
     }
     QCOMPARE(menus.join(" | "), expected);

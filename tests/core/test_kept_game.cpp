@@ -1,0 +1,409 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/undo_history.h"
+#include "market/trading.h"
+#include "services/bank.h"
+#include "services/scrapping.h"
+#include "services/shipyard.h"
+#include "services/shops.h"
+#include "storage/file_io.h"
+#include "storage/kept_game.h"
+#include "support.h"
+#include "travel/route.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <random>
+
+namespace zt {
+namespace {
+
+const Catalogue& catalogue = test::shippedCatalogue();
+
+// The started game with money, cargo of a good galaxy 3 buys, of one it does not, and of a
+// black-market good it buys, and galaxy 5 (cell 9) picked.
+GameState inPort() {
+    GameState s = test::startedGame();
+    s.cash = 2000000;
+    s.debt = 3000;
+    const Galaxy& here = s.galaxies[s.currentGalaxy];
+    int notBought = 1;
+    while (here.demandQuantity[notBought] != 0)
+        ++notBought;
+    s.cargo[here.demands[1]] = {5, 120};
+    s.cargo[notBought] = {4, 77};
+    s.blackCargo[here.blackDemands[1]] = {2, 900};
+    s.cargoInHold = 11;
+    s.shipType = 3; // room in the hold
+    EXPECT_TRUE(selectDestination(s, catalogue, 9));
+    return s;
+}
+
+int notBoughtHere(const GameState& s) {
+    for (int good = 1; good <= kGoods; ++good)
+        if (s.cargo[good].quantity != 0 && s.galaxies[s.currentGalaxy].demandQuantity[good] == 0)
+            return good;
+    return 0;
+}
+
+// Every kind of command in port, as the rules run it.
+using Command = std::function<bool(GameState&)>;
+Market market(GameState& s, MarketKind kind) {
+    return marketHere(s, catalogue, kind);
+}
+const std::pair<const char*, Command> kCommands[] = {
+    {"purchase", [](GameState& s) { return buy(market(s, MarketKind::tradingPost), 1, 3).done(); }},
+    {"sale",
+     [](GameState& s) {
+         return sell(market(s, MarketKind::tradingPost), s.galaxies[s.currentGalaxy].demands[1], 2)
+             .done();
+     }},
+    {"black purchase",
+     [](GameState& s) { return buy(market(s, MarketKind::blackMarket), 1, 1).done(); }},
+    {"black sale",
+     [](GameState& s) {
+         return sell(market(s, MarketKind::blackMarket),
+                     s.galaxies[s.currentGalaxy].blackDemands[1], 1)
+             .done();
+     }},
+    {"scrapping", [](GameState& s) { return scrapCargo(s, notBoughtHere(s)).done(); }},
+    {"loan", [](GameState& s) { return borrow(s, "5000").done(); }},
+    {"repayment", [](GameState& s) { return repay(s, "1000").done(); }},
+    {"fuel", [](GameState& s) { return buyUnits(s, catalogue, kFuelShop, "40").done(); }},
+    {"shields",
+     [](GameState& s) {
+         s.shields = 10;
+         return buyUnits(s, catalogue, kShieldShop, "30").done();
+     }},
+    {"new ship", [](GameState& s) { return buyShip(s, catalogue, 4).done(); }},
+};
+
+TEST(UndoHistory, EachKindOfCommandIsUndoneAndRedoneByteForByte) {
+    for (const auto& [name, command] : kCommands) {
+        SCOPED_TRACE(name);
+        GameState s = inPort();
+        s.fuel = 10;
+        const GameState before = s;
+        ASSERT_TRUE(command(s));
+        ASSERT_NE(savedGameText(s), savedGameText(before)) << "the command changed nothing";
+        const GameState after = s;
+        UndoHistory history;
+        history.record(name, before);
+        ASSERT_TRUE(history.undo(s));
+        EXPECT_EQ(savedGameText(s), savedGameText(before));
+        EXPECT_EQ(s.selectedCell, 9) << "the destination stays picked";
+        EXPECT_EQ(history.redoLabel(), name);
+        EXPECT_FALSE(history.canUndo());
+        ASSERT_TRUE(history.redo(s));
+        EXPECT_EQ(savedGameText(s), savedGameText(after));
+        EXPECT_FALSE(history.redo(s));
+    }
+}
+
+// Commands in a row are taken back most recent first to the arrival, made again in their
+// order, and a new command after an undo drops what could be redone.
+TEST(UndoHistory, GoesBackToTheArrivalAndANewCommandEndsTheRedoing) {
+    GameState s = inPort();
+    UndoHistory history;
+    std::vector<std::string> texts{savedGameText(s)};
+    for (const auto& [name, command] : kCommands) {
+        const GameState before = s;
+        ASSERT_TRUE(command(s)) << name;
+        history.record(name, before);
+        texts.push_back(savedGameText(s));
+    }
+    for (std::size_t i = texts.size() - 1; i > 0; --i) {
+        EXPECT_EQ(history.undoLabel(), kCommands[i - 1].first);
+        ASSERT_TRUE(history.undo(s));
+        ASSERT_EQ(savedGameText(s), texts[i - 1]) << "after undoing " << kCommands[i - 1].first;
+    }
+    EXPECT_FALSE(history.undo(s));
+    for (std::size_t i = 1; i < 4; ++i) {
+        ASSERT_TRUE(history.redo(s));
+        ASSERT_EQ(savedGameText(s), texts[i]);
+    }
+    const GameState before = s;
+    ASSERT_TRUE(borrow(s, "1").done());
+    history.record("Loan of $1", before);
+    EXPECT_FALSE(history.canRedo());
+    EXPECT_EQ(history.undoSteps().size(), 4u);
+}
+
+TEST(UndoHistory, NamesTheStepsAsTheEditMenuShowsThem) {
+    EXPECT_EQ(unitsStepLabel("Purchase", 12, "Routers"), "Purchase of 12 Routers");
+    EXPECT_EQ(unitsStepLabel("Sale", 1200, "Routers"), "Sale of 1,200 Routers");
+    EXPECT_EQ(moneyStepLabel("Loan", 5000), "Loan of $5,000");
+    EXPECT_EQ(shipStepLabel(catalogue, 4), "Purchase of a " + catalogue.ships[4].name);
+}
+
+// --- The kept game ------------------------------------------------------------------------
+
+struct Stage {
+    const char* name;
+    GameState state;
+    std::optional<FlightStage> flight;
+    UndoHistory history;
+};
+
+// A flight from galaxy 3 to galaxy 5 (cell 9), waiting at `step`.
+Stage flyingStage(const char* name, FlightStage::Step step, int hazard) {
+    GameState s = inPort();
+    FlightStage stage{step, 3, 5, roundedDistance(s.route), hazard};
+    return {name, s, stage, {}};
+}
+
+std::vector<Stage> everyStage() {
+    std::vector<Stage> stages;
+    // In port with steps to undo and to redo.
+    Stage port{"in port", inPort(), {}, {}};
+    for (const auto& [name, command] : kCommands) {
+        const GameState before = port.state;
+        command(port.state);
+        port.history.record(name, before);
+    }
+    port.history.undo(port.state);
+    port.history.undo(port.state);
+    stages.push_back(port);
+    stages.push_back(flyingStage("the hazard waits", FlightStage::Step::Hazard, 5));
+    stages.push_back(flyingStage("the pirates wait", FlightStage::Step::Pirates, 0));
+    stages.push_back(flyingStage("the IRS waits", FlightStage::Step::Irs, 0));
+    stages.push_back(flyingStage("the landing waits", FlightStage::Step::Arrival, 0));
+    // Landed: nothing picked, the last flight's figures kept.
+    Stage landed = flyingStage("after the arrival", FlightStage::Step::Arrival, 0);
+    land(landed.state, *landed.flight);
+    landed.flight.reset();
+    stages.push_back(landed);
+    return stages;
+}
+
+TEST(KeptGame, EveryStageIsReadBackWholeAndWrittenAgainAlike) {
+    for (const Stage& stage : everyStage()) {
+        SCOPED_TRACE(stage.name);
+        KeptGameWriter writer;
+        const std::string text = writer.text(stage.state, stage.flight, stage.history);
+        const KeptGame read = readKeptGame(text, catalogue);
+        EXPECT_EQ(read.state, stage.state);
+        EXPECT_EQ(read.flight, stage.flight);
+        EXPECT_TRUE(read.history == stage.history);
+        EXPECT_EQ(KeptGameWriter().text(read.state, read.flight, read.history), text);
+    }
+}
+
+// The writer remembers the lines of the steps between writes; what it writes after any mix
+// of commands, undos and redos is what a fresh writer writes.
+TEST(KeptGame, AWriterThatRemembersWritesWhatAFreshOneWrites) {
+    std::mt19937 choose(5);
+    GameState s = inPort();
+    UndoHistory history;
+    KeptGameWriter remembering;
+    for (int i = 0; i < 200; ++i) {
+        switch (choose() % 4) {
+        case 0:
+            history.undo(s);
+            break;
+        case 1:
+            history.redo(s);
+            break;
+        default: {
+            const GameState before = s;
+            if (buy(market(s, MarketKind::tradingPost), 1 + static_cast<int>(choose() % 4), 1)
+                    .done() &&
+                s != before)
+                history.record("Purchase " + std::to_string(i), before);
+        }
+        }
+        ASSERT_EQ(remembering.text(s, {}, history), KeptGameWriter().text(s, {}, history))
+            << "after command " << i;
+    }
+}
+
+// One change to a kept game's text, and the words the complaint holds.
+struct Damage {
+    const char* what;
+    std::function<void(std::vector<std::string>&)> change;
+    const char* complaint;
+};
+
+std::size_t lineOf(const std::vector<std::string>& lines, std::string_view start) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].starts_with(start)) return i;
+    ADD_FAILURE() << "no line " << start;
+    return 0;
+}
+
+TEST(KeptGame, ADamagedKeptGameIsRefusedWithItsReason) {
+    const Stage hazard = flyingStage("hazard", FlightStage::Step::Hazard, 2);
+    const std::string good = KeptGameWriter().text(hazard.state, hazard.flight, hazard.history);
+    const Stage port = everyStage().front();
+    const std::string withSteps = KeptGameWriter().text(port.state, port.flight, port.history);
+    const auto flightLine = [](const char* text) {
+        return [=](std::vector<std::string>& l) { l[lineOf(l, "flight ")] = text; };
+    };
+    const Damage rows[] = {
+        {"another header", [](auto& l) { l[0] = "Zenthari Trader kept game 2"; }, "version"},
+        {"cut short", [](auto& l) { l.resize(l.size() / 2); }, "cut short"},
+        {"no end", [](auto& l) { l.pop_back(); }, "cut short"},
+        {"runs on", [](auto& l) { l.push_back("more"); }, "runs on"},
+        {"a hazard that is none", flightLine("flight hazard 3 5 1 0"), "hazard"},
+        {"a sixth hazard", flightLine("flight hazard 3 5 1 6"), "hazard"},
+        {"no such stage", flightLine("flight landing 3 5 1 0"), "no such stage"},
+        {"leaves from elsewhere", flightLine("flight irs 4 5 1 0"), "from here"},
+        {"flies past the pick", flightLine("flight irs 3 6 1 0"), "from here"},
+        {"a wrong distance", flightLine("flight irs 3 5 7 0"), "distance"},
+        {"a pick that cannot be", [](auto& l) { l[lineOf(l, "selected ")] = "selected 1"; },
+         "cannot be picked"},
+        {"figures of another route", [](auto& l) { l[lineOf(l, "route ")] = "route 999 20 1 1"; },
+         "route figures"},
+        {"a number with a sign", [](auto& l) { l[lineOf(l, "selected ")] = "selected +9"; },
+         "no number"},
+        {"a broken saved game", [](auto& l) { l[2] = "x"; }, "line"},
+        {"a section longer than the file", [](auto& l) { l[lineOf(l, "[play]")] = "[play] 99999"; },
+         "cut short"},
+        {"the play twice",
+         [](auto& l) {
+             const std::size_t at = lineOf(l, "[play]");
+             const std::vector<std::string> play(l.begin() + static_cast<long>(at),
+                                                 l.begin() + static_cast<long>(at) + 4);
+             l.insert(l.begin() + static_cast<long>(at), play.begin(), play.end());
+         },
+         "twice"},
+    };
+    for (const Damage& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::vector<std::string> lines = test::crlfLines(good);
+        row.change(lines);
+        try {
+            readKeptGame(test::crlfJoined(lines), catalogue);
+            ADD_FAILURE() << "read";
+        } catch (const DamagedSaveError& e) {
+            EXPECT_NE(std::string(e.what()).find(row.complaint), std::string::npos) << e.what();
+        }
+    }
+    const Damage stepRows[] = {
+        {"a step past the game's lines", [](auto& l) { l[lineOf(l, "step ") + 1] = "1336 x"; },
+         "line"},
+        {"lines out of order",
+         [](auto& l) {
+             std::size_t at = lineOf(l, "step ");
+             while (l[at].starts_with("step 1 ") || l[at].starts_with("step 0 "))
+                 at = at + 1 + std::stoul(l[at].substr(5));
+             std::swap(l[at + 1], l[at + 2]);
+         },
+         "line"},
+        {"a step elsewhere", [](auto& l) { l[lineOf(l, "step ") + 1] = "1 7,1,1,1,1,1,1"; },
+         "another galaxy"},
+    };
+    for (const Damage& row : stepRows) {
+        SCOPED_TRACE(row.what);
+        std::vector<std::string> lines = test::crlfLines(withSteps);
+        row.change(lines);
+        EXPECT_THROW(readKeptGame(test::crlfJoined(lines), catalogue), DamagedSaveError);
+    }
+}
+
+// A later game adds sections of its own (the captain's log); this one reads past them.
+TEST(KeptGame, ASectionOfALaterGameIsPassedOver) {
+    const Stage port = everyStage().front();
+    std::vector<std::string> lines =
+        test::crlfLines(KeptGameWriter().text(port.state, port.flight, port.history));
+    const std::vector<std::string> log = {"[log] 2", "[end] 0", "step 1 x"};
+    lines.insert(lines.end() - 1, log.begin(), log.end());
+    const KeptGame read = readKeptGame(test::crlfJoined(lines), catalogue);
+    EXPECT_TRUE(read.history == port.history);
+}
+
+// --- Files --------------------------------------------------------------------------------
+
+TEST(KeptGame, TheFileIsMissingReadOrDamagedAndADamagedOneIsSetAside) {
+    const test::TempDir dir;
+    const std::string path = dir / kKeptGameFileName;
+    EXPECT_FALSE(keptGameExists(path));
+    EXPECT_EQ(readKeptGameFile(path, catalogue).status, KeptGameRead::Status::missing);
+    const Stage port = everyStage().front();
+    ASSERT_TRUE(KeptGameWriter().write(path, port.state, port.flight, port.history));
+    EXPECT_TRUE(keptGameExists(path));
+    EXPECT_EQ(readKeptGameFile(path, catalogue).status, KeptGameRead::Status::read);
+    ASSERT_TRUE(writeFileAtomically(path, "Zenthari Trader kept game 1\r\n[game] 1335\r\n"));
+    const KeptGameRead damaged = readKeptGameFile(path, catalogue);
+    EXPECT_EQ(damaged.status, KeptGameRead::Status::damaged);
+    EXPECT_NE(damaged.problem.find(path), std::string::npos);
+    EXPECT_EQ(setKeptGameAside(path), path + ".damaged");
+    EXPECT_FALSE(keptGameExists(path));
+    ASSERT_TRUE(writeFileAtomically(path, "again"));
+    EXPECT_EQ(setKeptGameAside(path), path + ".damaged.2");
+    EXPECT_TRUE(forgetKeptGame(path)) << "nothing there to forget";
+}
+
+TEST(ReplacedGames, TheNewestThreeStayUniqueWithinAMinute) {
+    EXPECT_EQ(replacedGamesNewestFirst(
+                  {"Replaced 2026-12-13 14.05.zht", "game.zht", "Replaced 2026-12-13 14.05 (2).zht",
+                   "Replaced 2026-12-13 14.05 (10).zht", "Replaced 2025-01-01 09.00.zht",
+                   "Replaced x.zht", "Replaced 2026-12-13 14.05 (1).zht"}),
+              (std::vector<std::string>{
+                  "Replaced 2026-12-13 14.05 (10).zht", "Replaced 2026-12-13 14.05 (2).zht",
+                  "Replaced 2026-12-13 14.05.zht", "Replaced 2025-01-01 09.00.zht"}));
+    EXPECT_EQ(replacedGameStamp(0).size(), 16u);
+
+    const test::TempDir dir;
+    const std::string saves = dir / "saves";
+    GameState s = test::startedGame();
+    std::vector<std::string> written;
+    for (int i = 0; i < 5; ++i) {
+        s.cash = 1000 + i;
+        written.push_back(
+            keepReplacedGame(saves, s, i < 4 ? "2026-12-13 14.05" : "2026-12-13 14.06"));
+    }
+    EXPECT_EQ(written[1], saves + "/Replaced 2026-12-13 14.05 (2).zht");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(saves))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(replacedGamesNewestFirst(names),
+              (std::vector<std::string>{"Replaced 2026-12-13 14.06.zht",
+                                        "Replaced 2026-12-13 14.05 (4).zht",
+                                        "Replaced 2026-12-13 14.05 (3).zht"}));
+    GameState loaded;
+    ASSERT_TRUE(loadGameFile(loaded, catalogue, written[4]).loaded);
+    EXPECT_EQ(loaded.cash, 1004) << "an ordinary saved game of the replaced one";
+}
+
+// A game killed while it keeps its game, at any instant: the file is never torn, and it holds
+// the game as of the last purchase or the one before, with every purchase in its history.
+TEST(KeptGame, AKillWhileKeepingLeavesTheLastOrTheEarlierGameWhole) {
+    const test::TempDir dir;
+    const std::string path = dir / kKeptGameFileName;
+    const GameState start = inPort();
+    ASSERT_TRUE(KeptGameWriter().write(path, start, {}, {}));
+    std::mt19937 seeded(3);
+    std::uniform_int_distribution<int> microseconds(0, 3000);
+    for (int kill = 0; kill < 300; ++kill) {
+        const pid_t player = ::fork();
+        ASSERT_GE(player, 0);
+        if (player == 0) {
+            ::alarm(10);
+            GameState s = start;
+            UndoHistory history;
+            KeptGameWriter writer;
+            for (;;) {
+                const GameState before = s;
+                if (buy(market(s, MarketKind::tradingPost), 1, 1).done() && s != before) {
+                    history.record("Purchase", before);
+                    writer.write(path, s, {}, history);
+                }
+            }
+        }
+        ::usleep(static_cast<useconds_t>(microseconds(seeded)));
+        ::kill(player, SIGKILL);
+        ::waitpid(player, nullptr, 0);
+        const KeptGameRead read = readKeptGameFile(path, catalogue);
+        ASSERT_EQ(read.status, KeptGameRead::Status::read)
+            << "kill " << kill << ": " << read.problem;
+        const auto bought = read.game.state.cargo[start.galaxies[3].supplies[1]].quantity -
+                            start.cargo[start.galaxies[3].supplies[1]].quantity;
+        ASSERT_EQ(static_cast<std::size_t>(bought), read.game.history.undoSteps().size());
+    }
+}
+
+} // namespace
+} // namespace zt
