@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in hostile surroundings: without a desktop it says so in one line and
 # exits 1; a strings table or a picture that is a pipe, a device or huge is named on
-# standard error within a second, never read (a pipe with no writer would block for ever).
+# standard error at once, never read (a pipe with no writer would block for ever). "At once"
+# is a few seconds here, so that the sanitizers' slow start on a busy machine is no failure.
 #   check_hostile_files.sh PROGRAM DATA_FOLDER
 set -euo pipefail
 program=$1 data=$2
@@ -19,7 +20,7 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" >"$work/out" 2>"
 neither DISPLAY nor WAYLAND_DISPLAY is set" ] || fail "no desktop: status $status, $(cat "$work/err")"
 
 # A copy of the game with `file` (relative to its folder) replaced by `kind`; the game must
-# name it with `words` on standard error within a second. It is stopped then: a strings
+# name it with `words` on standard error at once. It is stopped then: a strings
 # table it cannot use leaves it showing why, and a missing picture leaves it playing.
 check() {
     local file=$1 kind=$2 words=$3 copy=$work/copy
@@ -37,7 +38,7 @@ check() {
     esac
     QT_QPA_PLATFORM=offscreen "$copy/zenthari-trader" >/dev/null 2>"$work/err" &
     game=$!
-    for _ in $(seq 20); do
+    for _ in $(seq 100); do
         grep -qF "$words" "$work/err" && break
         sleep 0.05
     done
@@ -52,4 +53,4 @@ check strings.txt huge "strings.txt is larger than 256 KiB"
 check strings.txt long-line "strings.txt: line 4 is longer than 1000 characters"
 check Graphics/startup.jpg fifo "startup.jpg is not a regular file; playing on without it"
 check Graphics/startup.jpg zero "startup.jpg is not a regular file; playing on without it"
-echo "hostile files: every one named within a second"
+echo "hostile files: every one named at once"
