@@ -3,6 +3,7 @@
 #pragma once
 #include "core/catalogue.h"
 #include "core/game_state.h"
+#include "core/ledger.h"
 #include "core/random.h"
 #include "market/search.h"
 #include "market/trading.h"
@@ -11,6 +12,7 @@
 #include "services/shops.h"
 #include "storage/game_folders.h"
 #include "storage/high_scores.h"
+#include "storage/statistics.h"
 #include "travel/flight.h"
 
 #include <QObject>
@@ -46,6 +48,8 @@ class GameSession : public QObject {
     // The folder of the strings table, Graphics/ and Sounds/.
     QString dataFolder() const { return dataFolder_; }
     const HighScores& highScores() const { return highScores_; }
+    // The captain's log of the game in play (or of the game just finished).
+    const Ledger& ledger() const { return ledger_; }
     // What the player is told once at start-up about the files the game keeps for them.
     const QStringList& startupNotices() const { return startupNotices_; }
 
@@ -106,6 +110,14 @@ class GameSession : public QObject {
     // written (the lists in play still hold the new row).
     bool enterFinalScore(const FinalScore& score, const std::string& name);
 
+    // The game's end was answered: it counts as finished in the statistics (once).
+    void countFinishedGame();
+    // The statistics across games, read from the player's data folder; a damaged file is
+    // kept aside and they start again, which fileNotice tells.
+    Statistics statistics();
+    // Forgets every game counted; false when the file could not be written.
+    bool clearStatistics();
+
     // The sound setting of the Sound menu, and the wave player every sound goes through.
     void setSoundOn(bool on) { soundOn_ = on; }
     // Plays a wave file of the Sounds folder if the sound is on; a sound still playing
@@ -142,6 +154,11 @@ class GameSession : public QObject {
     void searchEnded();
     // The high score lists changed.
     void highScoresChanged();
+    // The captain's log gained, lost or replaced entries.
+    void ledgerChanged();
+    // Something the player should hear about a file the game keeps (a damaged log or
+    // statistics file); the game has gone on without it.
+    void fileNotice(const QString& text);
 
   private:
     // A rule changed the player's cash, cargo, fuel, shields or ship: the status follows,
@@ -151,7 +168,12 @@ class GameSession : public QObject {
     template <class Answer> Answer dealt(Answer answer);
     // The answer `rule` gives to the event at `step`, when the flight waits there; the status
     // follows.
-    template <class Rule> EventOutcome answer(FlightStage::Step step, Rule rule);
+    template <class Rule>
+    EventOutcome answer(FlightStage::Step step, EntryKind kind, int choice, Rule rule);
+    // The captain's log takes the entry of the command just run on the game `before` it.
+    void logCommand(EntryKind kind, const EntryDetails& details, const GameState& before);
+    // Reads the statistics, changes them with `change` and writes them back.
+    template <class Change> void updateStatistics(Change change);
 
     GameFolders folders_;
     QString dataFolder_;
@@ -161,6 +183,8 @@ class GameSession : public QObject {
     HighScores highScores_;
     QStringList startupNotices_;
     std::optional<FlightStage> flight_; // the flight under way
+    Ledger ledger_;
+    bool finishCounted_ = false; // the game in play was counted as finished
     bool soundOn_ = true;
     SoundPlayer* sound_;
 };
