@@ -25,11 +25,12 @@ double niceStep(double span, int parts) {
     return 10 * power;
 }
 
-// The ticks from below `lo` to above `hi`.
-std::vector<double> ticks(double lo, double hi, int parts) {
-    const double step = niceStep(hi - lo, parts);
+// The ticks from `lo` or below to `hi` or above, at least `least` apart.
+std::vector<double> ticks(double lo, double hi, int parts, double least = 0) {
+    const double step = std::max(niceStep(hi - lo, parts), least);
     std::vector<double> out;
-    for (double t = std::floor(lo / step) * step; t <= hi + step * 1e-6; t += step)
+    const double last = std::ceil(hi / step - 1e-9) * step;
+    for (double t = std::floor(lo / step) * step; t <= last + step * 1e-6; t += step)
         out.push_back(t);
     return out;
 }
@@ -126,7 +127,10 @@ void NetWorthChart::paintEvent(QPaintEvent*) {
         left -= 1;
         right += 1;
     }
-    std::vector<double> xTicks = ticks(left, right, 5);
+    // Points at whole numbers (games) get whole ticks.
+    const bool whole =
+        std::all_of(xs_.begin(), xs_.end(), [](double v) { return v == std::floor(v); });
+    std::vector<double> xTicks = ticks(left, right, 5, whole ? 1.0 : 0.0);
     const double xStep = xTicks.size() > 1 ? xTicks[1] - xTicks[0] : 1;
     std::erase_if(xTicks, [&](double t) { return t < left - 1e-9 || t > right + 1e-9; });
 

@@ -91,8 +91,9 @@ CaptainsLogForm::CaptainsLogForm(GameSession& session, QWidget* parent)
     table_->setTabKeyNavigation(false); // Tab leaves the table for the next control
     table_->setWordWrap(false);
     table_->verticalHeader()->hide();
+    // Every column as wide as its longest text; the table scrolls sideways when they are wider
+    // than the window.
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setSectionResizeMode(LedgerModel::What, QHeaderView::Stretch);
     table_->setMinimumHeight(linesHigh(table_, 8));
     connect(filter_, &QComboBox::currentIndexChanged, this,
             [this] { shown_->setFilterFixedString(filter_->currentData().toString()); });
@@ -146,7 +147,7 @@ CaptainsLogForm::CaptainsLogForm(GameSession& session, QWidget* parent)
     layout->addWidget(pages_, 1);
     layout->addWidget(done, 0, Qt::AlignRight);
     tabChain({pages_, filter_, exportButton, table_, chart_, done});
-    resize(charsWide(this, 120), linesHigh(this, 30));
+    resize(charsWide(this, 160), linesHigh(this, 30));
 
     connect(&session_, &GameSession::ledgerChanged, this, [this] {
         if (isVisible()) refresh();
