@@ -10,8 +10,10 @@
 #include "market/market.h"
 #include "storage/encrypt.h"
 #include "storage/kept_game.h"
+#include "storage/ledger_file.h"
 #include "storage/saved_game.h"
 #include "storage/seq_file.h"
+#include "storage/statistics.h"
 #include "travel/route.h"
 
 #include <cstdlib>
@@ -145,6 +147,15 @@ int main(int argc, char** argv) {
                              static_cast<std::int16_t>(galaxyInCell(port, port.selectedCell)),
                              roundedDistance(port.route), 3};
     corpus.add("fuzz_kept_game", "at-the-hazard", KeptGameWriter().text(port, hazard, {}));
+    // The captain's log of the game played so far, and statistics across a few games.
+    corpus.add("fuzz_ledger_file", "log",
+               ledgerFileContent(player.ledger(), gameFingerprint(savedGameText(overFull))));
+    Statistics statistics;
+    for (const auto& [length, worth] : {std::pair{3, 25000}, {3, -4000}, {1, 2000000}}) {
+        countGameStarted(statistics, length);
+        countGameFinished(statistics, {length, worth, 1, std::int64_t{worth} / 10});
+    }
+    corpus.add("fuzz_ledger_file", "statistics", statisticsFileContent(statistics));
 
     // The saved game's values: any bytes are a game, these are three of them.
     for (std::uint32_t seed : {1u, 2u, 3u})

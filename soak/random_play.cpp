@@ -14,6 +14,7 @@
 #include "services/scrapping.h"
 #include "services/shipyard.h"
 #include "services/shops.h"
+#include "storage/ledger_file.h"
 #include "storage/saved_game.h"
 #include "travel/flight.h"
 #include "travel/route.h"
@@ -138,6 +139,8 @@ class RandomPlayer::FlightCalls {
 
     void departed(const Departure& d) {
         const GameState& s = p_.state_;
+        p_.logged(EntryKind::Departure,
+                  {.destination = d.stage.to, .trendsShifted = d.trendsShifted}, departure_);
         if (d.trendsShifted) seen += " trends shift;";
         p_.expect(d.stage.from == departure_.currentGalaxy &&
                       d.stage.to == galaxyInCell(departure_, departure_.selectedCell),
@@ -158,24 +161,26 @@ class RandomPlayer::FlightCalls {
     // Answers the event the flight waits at, as a player picks an option.
     void answer(FlightStage& stage) {
         const GameState before = p_.state_;
+        const FlightStage waited = stage;
         switch (stage.step) {
         case FlightStage::Step::Hazard: {
             p_.expect(stage.hazard >= 1 && stage.hazard <= kHazards, "no hazard was drawn");
             const auto choice =
                 p_.chooser_.pick(2) == 0 ? HazardChoice::GoAround : HazardChoice::Proceed;
-            check(before, answerHazard(p_.state_, p_.catalogue_, stage, choice, p_.draws_),
-                  " hazard");
+            check(before, waited, EntryKind::Hazard, static_cast<int>(choice),
+                  answerHazard(p_.state_, p_.catalogue_, stage, choice, p_.draws_), " hazard");
             break;
         }
         case FlightStage::Step::Pirates: {
             const auto choice = static_cast<PiratesChoice>(p_.chooser_.pick(3));
-            check(before, answerPirates(p_.state_, p_.catalogue_, stage, choice, p_.draws_),
-                  " pirates");
+            check(before, waited, EntryKind::Pirates, static_cast<int>(choice),
+                  answerPirates(p_.state_, p_.catalogue_, stage, choice, p_.draws_), " pirates");
             break;
         }
         case FlightStage::Step::Irs: {
             const auto choice = static_cast<IrsChoice>(p_.chooser_.pick(4));
-            check(before, answerIrs(p_.state_, p_.catalogue_, stage, choice, p_.draws_), " IRS");
+            check(before, waited, EntryKind::Irs, static_cast<int>(choice),
+                  answerIrs(p_.state_, p_.catalogue_, stage, choice, p_.draws_), " IRS");
             break;
         }
         case FlightStage::Step::Arrival:
@@ -187,8 +192,16 @@ class RandomPlayer::FlightCalls {
     // An event never touches the cash, only ever adds a bounded charge to the debt (a lost
     // ship, a fine, the attorney), adds at most 20 years, and a lost ship is a Planet Hopper
     // with full fuel and shields and nothing aboard.
-    void check(const GameState& before, const EventOutcome& outcome, const char* event) {
+    void check(const GameState& before, const FlightStage& waited, EntryKind kind, int choice,
+               const EventOutcome& outcome, const char* event) {
         ++p_.counts_.events;
+        p_.logged(kind,
+                  {.destination = waited.to,
+                   .choice = choice,
+                   .hazard = waited.hazard,
+                   .shipDestroyed = outcome.shipDestroyed},
+                  before);
+        p_.checkLedger(std::string("the") + event);
         const GameState& s = p_.state_;
         seen += std::string(event) + (outcome.shipDestroyed ? " (ship lost);" : ";");
         const std::string what = std::string("the") + event;
@@ -280,12 +293,33 @@ std::string RandomPlayer::startGame() {
         done += ", saved with $" + str(state_.cash) + " and loaded";
     }
     if (const auto broken = brokenInvariant(state_, catalogue_)) expect(false, *broken);
+    ledger_.begin(state_);
+    ledgerCash_ = state_.cash;
     return done;
 }
 
 void RandomPlayer::startFrom(const GameState& loaded) {
     ++games_;
     state_ = loaded;
+    ledger_.begin(state_);
+    ledgerCash_ = state_.cash;
+}
+
+void RandomPlayer::logged(EntryKind kind, const EntryDetails& details, const GameState& before) {
+    if (!ledger_.record(kind, details, before, state_)) return;
+    const LedgerEntry& e = ledger_.entries().back();
+    ledgerCash_ += e.moneyIn - e.moneyOut;
+}
+
+void RandomPlayer::checkLedger(const std::string& command) {
+    // A new command, GO, a new game or a load leaves nothing to redo.
+    if (!history_.canRedo()) undone_.clear();
+    expect(undone_.size() == history_.redoSteps().size(),
+           command + ": the log's undone entries and the steps to redo differ");
+    const std::int32_t debt =
+        ledger_.entries().empty() ? ledger_.start().debt : ledger_.entries().back().debt;
+    expect(ledgerCash_ == state_.cash && debt == state_.debt,
+           command + ": the captain's log's money does not add up to the cash and the debt");
 }
 
 std::string RandomPlayer::playOne() {
@@ -314,6 +348,7 @@ std::string RandomPlayer::playOne() {
     }
     if (const auto broken = brokenInvariant(state_, catalogue_))
         expect(false, done + ": " + *broken);
+    checkLedger(done);
     if (currentShip(state_, catalogue_).cargoCapacity < state_.cargoInHold) ++counts_.overFull;
     checkRoundTrip();
     return done;
@@ -356,6 +391,7 @@ std::string RandomPlayer::buyFrom(MarketKind kind) {
         command += " " + str(units);
     }
     const TradeOutcome out = buy(market, slot, units);
+    logged(EntryKind::Purchase, {.market = kind}, before);
     expect(out.done() == (units >= 0 && units <= most), command + ": refusal against the maximum");
     if (!out.done() || units == 0) return refused(before, command);
     const CargoItem& had =
@@ -386,6 +422,7 @@ std::string RandomPlayer::sellTo(MarketKind kind) {
             return refused(before, "sell black " + str(good) + ": no demand");
         const std::string command = "scrap good " + str(good);
         const TradeOutcome out = scrapCargo(state_, good);
+        logged(EntryKind::Scrap, {.good = good}, before);
         if (!out.done()) {
             expect(before.cash + 2 * held > kMoneyMax, command + ": refused for no reason");
             return refused(before, command);
@@ -403,6 +440,7 @@ std::string RandomPlayer::sellTo(MarketKind kind) {
     const auto amount = readWholeAmount(typed);
     if (!amount) return refused(before, command);
     const TradeOutcome out = sell(market, good, *amount);
+    logged(EntryKind::Sale, {.market = kind, .good = good}, before);
     const bool allowed = *amount >= 1 && *amount <= most;
     expect(out.done() == (allowed && fitsMoney(before.cash + price * *amount)),
            command + ": refusal against the maximum");
@@ -421,6 +459,7 @@ std::string RandomPlayer::bank() {
         borrowing ? maxLoan(state_.debt) : std::min<std::int64_t>(state_.cash, state_.debt));
     const std::string command = std::string(borrowing ? "borrow" : "repay") + " \"" + typed + "\"";
     const BankAnswer answer = borrowing ? borrow(state_, typed) : repay(state_, typed);
+    logged(borrowing ? EntryKind::Loan : EntryKind::Repayment, {}, before);
     if (!answer.done()) return refused(before, command);
     const std::int64_t sign = borrowing ? 1 : -1;
     expect(answer.amount == readWholeAmount(typed) &&
@@ -439,6 +478,7 @@ std::string RandomPlayer::shop() {
     const std::string typed = typedAmount(maxUnits(state_, catalogue_, which));
     const std::string command = std::string(fuel ? "fuel" : "shields") + " \"" + typed + "\"";
     const ShopAnswer answer = buyUnits(state_, catalogue_, which, typed);
+    logged(fuel ? EntryKind::Fuel : EntryKind::Shields, {}, before);
     if (!answer.done()) return refused(before, command);
     expect(state_.cash == before.cash - std::int64_t{answer.units} * which.unitPrice &&
                stockLevel(state_, which) == stockLevel(before, which) + answer.units &&
@@ -458,6 +498,7 @@ std::string RandomPlayer::shipyard() {
                 ship = smaller;
     const std::string command = "ship " + str(ship);
     const ShipAnswer answer = buyShip(state_, catalogue_, ship);
+    logged(EntryKind::NewShip, {.ship = ship}, before);
     if (!answer.done()) return refused(before, command);
     const ShipSpec& spec = catalogue_.ships[ship];
     expect(state_.cash == before.cash - spec.price && state_.debt == before.debt &&
@@ -505,7 +546,9 @@ std::string RandomPlayer::flight() {
         expect(events < 3, command + ": the flight met more than three events");
         calls.answer(stage);
     }
+    const GameState beforeLanding = state_;
     land(state_, stage);
+    logged(EntryKind::Landing, {.destination = stage.to}, beforeLanding);
     ++counts_.flights;
     expect(state_.currentGalaxy == galaxyInCell(picked, cell) && state_.selectedCell == kNoCell,
            command + ": the ship did not arrive");
@@ -532,6 +575,11 @@ std::string RandomPlayer::reload() {
     GameState expected = state_;
     expected.selectedCell = kNoCell;
     expected.route = Route{};
+    // The log saved beside the game reads back as the same log.
+    const std::string fingerprint = gameFingerprint(savedGameText(state_));
+    const LedgerRead log = parseLedgerFile(ledgerFileContent(ledger_, fingerprint));
+    expect(log.ledger == ledger_ && log.fingerprint == fingerprint,
+           "the captain's log did not read back: " + log.problem);
     state_ = readSavedGame(savedGameText(state_), catalogue_);
     expect(state_ == expected, "a saved game loaded as another game");
     return "save and load";
@@ -551,7 +599,15 @@ std::string RandomPlayer::undoOrRedo() {
     const std::string expected = savedGameText(steps.back().state);
     const std::string now = savedGameText(state_);
     const int cell = state_.selectedCell;
-    expect(undoing ? history_.undo(state_) : history_.redo(state_), "the history refused a step");
+    // The step's entry of the log goes and comes back with it.
+    const std::size_t entries = ledger_.size();
+    expect(undoing ? undoInPort(history_, state_, ledger_, undone_)
+                   : redoInPort(history_, state_, ledger_, undone_),
+           "the history refused a step");
+    expect(ledger_.size() == (undoing ? entries - 1 : entries + 1),
+           "undo or redo did not take its entry of the log with it");
+    const LedgerEntry& moved = undoing ? undone_.back() : ledger_.entries().back();
+    ledgerCash_ += (undoing ? -1 : 1) * (moved.moneyIn - moved.moneyOut);
     expect(savedGameText(state_) == expected && state_.selectedCell == cell,
            "undo or redo did not bring the game back exactly");
     if (cell != kNoCell)
@@ -567,7 +623,8 @@ std::string RandomPlayer::undoOrRedo() {
 
 std::string RandomPlayer::keepAndGoOn() {
     ++counts_.keptAndRead;
-    const std::string text = keeper_.text(state_, {}, history_);
+    const std::string text =
+        keeper_.text(state_, {}, history_, keptLogSections(ledger_, undone_, state_));
     KeptGame read;
     try {
         read = readKeptGame(text, catalogue_);
@@ -576,8 +633,13 @@ std::string RandomPlayer::keepAndGoOn() {
     }
     expect(read.state == state_ && !read.flight && read.history == history_,
            "the kept game read back as another game");
-    expect(KeptGameWriter().text(read.state, read.flight, read.history) == text,
+    expect(KeptGameWriter().text(read.state, read.flight, read.history, read.sections) == text,
            "the kept game wrote other bytes the second time");
+    Ledger log;
+    std::vector<LedgerEntry> undone;
+    expect(restoreKeptLog(read.sections, read.state, read.history, log, undone) && log == ledger_ &&
+               undone == undone_,
+           "the kept game's log read back as another log");
     state_ = read.state;
     history_ = std::move(read.history);
     return "keep, read back, go on";

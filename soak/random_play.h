@@ -7,6 +7,7 @@
 // the rules are checked. The soak drives it from a seed; a fuzz target from its input.
 #include "core/catalogue.h"
 #include "core/game_state.h"
+#include "core/ledger.h"
 #include "core/random.h"
 #include "core/undo_history.h"
 #include "market/trading.h"
@@ -65,6 +66,8 @@ class RandomPlayer {
     std::string playOne();
 
     const GameState& state() const { return state_; }
+    // The captain's log of the game in play, an entry for each command as the session makes it.
+    const Ledger& ledger() const { return ledger_; }
     // Counted since the start, so that a run can say what it covered.
     struct Counts {
         long commands = 0, refused = 0, flights = 0, events = 0, shipsLost = 0, overFullMoves = 0,
@@ -97,6 +100,10 @@ class RandomPlayer {
     void expectUnchanged(const GameState& before, const std::string& command);
     std::string refused(const GameState& before, const std::string& command);
     void checkRoundTrip();
+    // The command just played on the game `before` goes into the log.
+    void logged(EntryKind kind, const EntryDetails& details, const GameState& before);
+    // The log's money adds up to the change of the cash and its debt column is the debt.
+    void checkLedger(const std::string& command);
 
     const Catalogue& catalogue_;
     Chooser& chooser_;
@@ -105,6 +112,9 @@ class RandomPlayer {
     GameState roundTripped_; // the state last saved and loaded
     UndoHistory history_;    // the commands in port since the arrival
     KeptGameWriter keeper_;
+    Ledger ledger_;
+    std::vector<LedgerEntry> undone_; // the entries of the steps to redo, the next last
+    std::int64_t ledgerCash_ = 0;     // the log's start plus its money so far
     HighScores highScores_;
     Counts counts_;
     long games_ = 0;

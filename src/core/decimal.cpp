@@ -60,6 +60,11 @@ Decimal Decimal::operator+(const Decimal& other) const {
     return Decimal(unitsAt(scale) + other.unitsAt(scale), scale).normalised();
 }
 
+Decimal Decimal::operator-(const Decimal& other) const {
+    const int scale = std::max(scale_, other.scale_);
+    return Decimal(unitsAt(scale) - other.unitsAt(scale), scale).normalised();
+}
+
 int Decimal::compare(const Decimal& other) const {
     const int scale = std::max(scale_, other.scale_);
     const std::int64_t a = unitsAt(scale), b = other.unitsAt(scale);

@@ -26,6 +26,7 @@ class Decimal {
     std::string text() const;
 
     Decimal operator+(const Decimal& other) const;
+    Decimal operator-(const Decimal& other) const;
     int compare(const Decimal& other) const;
     bool operator==(const Decimal& other) const { return compare(other) == 0; }
     bool operator<(const Decimal& other) const { return compare(other) < 0; }

@@ -251,7 +251,8 @@ std::string KeptGameWriter::stepLines(const UndoStep& step, const UndoStep* newe
 }
 
 std::string KeptGameWriter::text(const GameState& state, const std::optional<FlightStage>& flight,
-                                 const UndoHistory& history) {
+                                 const UndoHistory& history,
+                                 const std::vector<KeptSection>& sections) {
     usedTexts_.clear();
     usedLines_.clear();
     const std::string game = savedGameText(state);
@@ -269,6 +270,20 @@ std::string KeptGameWriter::text(const GameState& state, const std::optional<Fli
             newer = &*step;
         }
         addSection(out, steps == &history.undoSteps() ? "undo" : "redo", lines, count);
+    }
+    for (const KeptSection& section : sections) {
+        std::string lines;
+        int count = 0;
+        for (std::size_t at = 0; at < section.lines.size();) {
+            const std::size_t end = section.lines.find('\n', at);
+            if (end == std::string::npos)
+                throw std::invalid_argument("a kept section's last line has no end");
+            lines.append(section.lines, at, end - at);
+            lines += kEol;
+            ++count;
+            at = end + 1;
+        }
+        addSection(out, section.name.c_str(), lines, count);
     }
     out += "[end] 0";
     out += kEol;
@@ -399,8 +414,13 @@ KeptGame readKeptGame(std::string_view content, const Catalogue& catalogue) {
             once(name == "undo" ? undone : redone);
             (name == "undo" ? undo : redo) = readSteps(in, count, gameText, game, catalogue);
         } else {
-            for (std::size_t i = 0; i < count; ++i) // a section of a later game
-                in.take();
+            // The section of another part of the game, kept for it as it was written.
+            KeptSection section{std::string(name), {}};
+            for (std::size_t i = 0; i < count; ++i) {
+                section.lines += in.take();
+                section.lines += '\n';
+            }
+            game.sections.push_back(std::move(section));
         }
     }
     require(ended && in.atEnd(), "the file is cut short or runs on past its end");

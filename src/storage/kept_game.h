@@ -32,6 +32,7 @@ inline constexpr const char* kKeptGameFileName = "Game in progress.ztk";
 //   [play] 3             the destination picked, its route figures, the flight under way
 //   [undo] N             the undo history, most recent step first
 //   [redo] N             the steps undone, the next to redo first
+//   [log] N ...          sections of other parts of the game, such as the captain's log
 //   [end] 0
 //
 // Each header names its section and counts its lines, so a reader skips a section it does not
@@ -41,11 +42,20 @@ inline constexpr const char* kKeptGameFileName = "Game in progress.ztk";
 // "LINE-NUMBER TEXT". The last line tells a whole file from a cut one.
 inline constexpr const char* kKeptGameHeader = "Zenthari Trader kept game 1";
 
+// A section the kept game carries for another part of the game (the captain's log): its
+// name and its lines, each ending in "\n".
+struct KeptSection {
+    std::string name;
+    std::string lines;
+    bool operator==(const KeptSection&) const = default;
+};
+
 // Everything needed to go on exactly as the player left the game.
 struct KeptGame {
     GameState state; // the selection and its route figures included
     std::optional<FlightStage> flight;
     UndoHistory history;
+    std::vector<KeptSection> sections; // in the order written
 };
 
 // Writes kept games. Each step of the history is written from the lines it changes, which are
@@ -55,7 +65,7 @@ class KeptGameWriter {
   public:
     // The file's content. Throws std::invalid_argument as savedGameText does.
     std::string text(const GameState& state, const std::optional<FlightStage>& flight,
-                     const UndoHistory& history);
+                     const UndoHistory& history, const std::vector<KeptSection>& sections = {});
     // Replaces the file at `path` whole or not at all; false when it cannot be written.
     bool write(const std::string& path, const GameState& state,
                const std::optional<FlightStage>& flight, const UndoHistory& history);

@@ -5,6 +5,7 @@
 #include "core/new_game.h"
 #include "market/market.h"
 #include "services/scrapping.h"
+#include "storage/ledger_file.h"
 #include "storage/saved_game.h"
 #include "travel/route.h"
 #include "ui/SoundPlayer.h"
@@ -36,6 +37,9 @@ GameSession::GameSession(const GameFolders& folders, RandomSource& rng, QObject*
 
 void GameSession::commandDone(const std::string& step, const GameState* before) {
     if (before) history_.record(step, *before);
+    // The log's entries of the steps undone go with the steps: a new command, GO, a new game
+    // or a load leaves nothing to redo.
+    if (!history_.canRedo()) undoneEntries_.clear();
     keepGame();
     emit historyChanged();
 }
@@ -46,7 +50,8 @@ void GameSession::keepGame() {
     // The text is made here; the disk takes it while play goes on.
     bool kept = makeFolder(folders_.playerFolder) && !files_.lastWriteFailed();
     try {
-        files_.write(keptGamePath_, keeper_.text(state_, flight_, history_));
+        files_.write(keptGamePath_, keeper_.text(state_, flight_, history_,
+                                                 keptLogSections(ledger_, undoneEntries_, state_)));
     } catch (const std::invalid_argument&) {
         kept = false;
     }
@@ -92,6 +97,13 @@ bool GameSession::continueKeptGame(QString& problem) {
     flight_ = read.game.flight;
     history_ = std::move(read.game.history);
     ended_ = false;
+    finishCounted_ = false;
+    // A log that cannot go on starts again here, and nothing before it can be undone.
+    if (!restoreKeptLog(read.game.sections, state_, history_, ledger_, undoneEntries_)) {
+        ledger_.begin(state_);
+        history_.clear();
+    }
+    emit ledgerChanged();
     emit layoutChanged();
     emit gameContinued();
     emit statusChanged();
@@ -106,18 +118,21 @@ bool GameSession::continueKeptGame(QString& problem) {
 }
 
 void GameSession::undo() {
-    if (landing() || !history_.undo(state_)) return;
+    if (landing() || !undoInPort(history_, state_, ledger_, undoneEntries_)) return;
     holdingsChanged();
+    emit ledgerChanged();
     commandDone();
 }
 
 void GameSession::redo() {
-    if (landing() || !history_.redo(state_)) return;
+    if (landing() || !redoInPort(history_, state_, ledger_, undoneEntries_)) return;
     holdingsChanged();
+    emit ledgerChanged();
     commandDone();
 }
 
 void GameSession::endGame() {
+    countFinishedGame();
     ended_ = true;
     flight_.reset();
     history_.clear();
@@ -141,6 +156,10 @@ void GameSession::resetForNewGame() {
 void GameSession::startGame(int gameLength) {
     layOutNewGame(state_, catalogue_, rng_, gameLength);
     ended_ = false;
+    ledger_.begin(state_);
+    finishCounted_ = false;
+    updateStatistics([&](Statistics& s) { countGameStarted(s, gameLength); });
+    emit ledgerChanged();
     commandDone();
     emit layoutChanged();
     emit gameStarted();
@@ -167,6 +186,7 @@ void GameSession::holdingsChanged() {
 
 void GameSession::fly() {
     if (flight_) return; // one flight at a time
+    const GameState before = state_;
     const Departure departure = depart(state_, catalogue_, rng_);
     if (departure.outcome == FlightOutcome::GameEnded) emit gameOver();
     if (departure.outcome != FlightOutcome::Departed) {
@@ -177,8 +197,10 @@ void GameSession::fly() {
     // in the flight's order.
     flight_ = departure.stage;
     history_.clear();
-    commandDone();
     const FlightStage& stage = departure.stage;
+    logCommand(EntryKind::Departure,
+               {.destination = stage.to, .trendsShifted = departure.trendsShifted}, before);
+    commandDone();
     playSound(QStringLiteral("jet.wav"));
     emit mapFlashStarted();
     if (departure.trendsShifted) emit trendsShifted(); // the lists change after the message
@@ -200,49 +222,67 @@ void GameSession::resumeFlight() {
     case FlightStage::Step::Irs:
         emit irsMet();
         return;
-    case FlightStage::Step::Arrival:
+    case FlightStage::Step::Arrival: {
+        const GameState before = state_;
         land(state_, *flight_);
+        const int to = flight_->to;
         flight_.reset();
+        logCommand(EntryKind::Landing, {.destination = to}, before);
         commandDone();
         emit flightOver();
         return;
     }
+    }
 }
 
-template <class Rule> EventOutcome GameSession::answer(FlightStage::Step step, Rule rule) {
+template <class Rule>
+EventOutcome GameSession::answer(FlightStage::Step step, EntryKind kind, int choice, Rule rule) {
     if (!flight_ || flight_->step != step) return {};
+    const GameState before = state_;
+    const FlightStage stage = *flight_;
     EventOutcome outcome = rule(*flight_);
+    logCommand(kind,
+               {.destination = stage.to,
+                .choice = choice,
+                .hazard = stage.hazard,
+                .shipDestroyed = outcome.shipDestroyed},
+               before);
     commandDone();
     emit statusChanged();
     return outcome;
 }
 
 EventOutcome GameSession::answerHazard(HazardChoice choice) {
-    return answer(FlightStage::Step::Hazard, [&](FlightStage& stage) {
-        return zt::answerHazard(state_, catalogue_, stage, choice, rng_);
-    });
+    return answer(FlightStage::Step::Hazard, EntryKind::Hazard, static_cast<int>(choice),
+                  [&](FlightStage& stage) {
+                      return zt::answerHazard(state_, catalogue_, stage, choice, rng_);
+                  });
 }
 
 EventOutcome GameSession::answerPirates(PiratesChoice choice) {
-    return answer(FlightStage::Step::Pirates, [&](FlightStage& stage) {
-        return zt::answerPirates(state_, catalogue_, stage, choice, rng_);
-    });
+    return answer(FlightStage::Step::Pirates, EntryKind::Pirates, static_cast<int>(choice),
+                  [&](FlightStage& stage) {
+                      return zt::answerPirates(state_, catalogue_, stage, choice, rng_);
+                  });
 }
 
 EventOutcome GameSession::answerIrs(IrsChoice choice) {
-    return answer(FlightStage::Step::Irs, [&](FlightStage& stage) {
-        return zt::answerIrs(state_, catalogue_, stage, choice, rng_);
-    });
+    return answer(
+        FlightStage::Step::Irs, EntryKind::Irs, static_cast<int>(choice),
+        [&](FlightStage& stage) { return zt::answerIrs(state_, catalogue_, stage, choice, rng_); });
 }
 
 template <class Answer, class Rule, class Label>
-Answer GameSession::inPort(Rule rule, Label label) {
+Answer GameSession::inPort(EntryKind kind, const EntryDetails& details, Rule rule, Label label) {
     const GameState before = state_;
     const Answer answer = rule();
     if (!answer.done()) return answer;
     holdingsChanged();
     // A deal of nothing changes nothing and is no step.
-    if (state_ != before) commandDone(label(answer), &before);
+    if (state_ != before) {
+        logCommand(kind, details, before);
+        commandDone(label(answer), &before);
+    }
     return answer;
 }
 
@@ -259,15 +299,16 @@ TradeOutcome GameSession::buy(MarketKind kind, int slot, std::int64_t units) {
     const Market market = marketHere(state_, catalogue_, kind);
     const int good =
         OneBased<std::int16_t, kSupplySlots>::contains(slot) ? market.supplies[slot] : 0;
-    return inPort<TradeOutcome>([&] { return zt::buy(market, slot, units); },
-                                [&](const TradeOutcome& a) {
-                                    return unitsStepLabel("Purchase", a.units,
-                                                          goodName(*this, kind, good));
-                                });
+    return inPort<TradeOutcome>(
+        EntryKind::Purchase, {.market = kind}, [&] { return zt::buy(market, slot, units); },
+        [&](const TradeOutcome& a) {
+            return unitsStepLabel("Purchase", a.units, goodName(*this, kind, good));
+        });
 }
 
 TradeOutcome GameSession::sell(MarketKind kind, int good, std::int64_t units) {
     return inPort<TradeOutcome>(
+        EntryKind::Sale, {.market = kind, .good = good},
         [&] { return zt::sell(marketHere(state_, catalogue_, kind), good, units); },
         [&](const TradeOutcome& a) {
             return unitsStepLabel("Sale", a.units, goodName(*this, kind, good));
@@ -275,43 +316,50 @@ TradeOutcome GameSession::sell(MarketKind kind, int good, std::int64_t units) {
 }
 
 TradeOutcome GameSession::scrap(int good) {
-    return inPort<TradeOutcome>([&] { return scrapCargo(state_, good); },
-                                [&](const TradeOutcome& a) {
-                                    return unitsStepLabel(
-                                        "Scrapping", a.units,
-                                        goodName(*this, MarketKind::tradingPost, good));
-                                });
+    return inPort<TradeOutcome>(
+        EntryKind::Scrap, {.good = good}, [&] { return scrapCargo(state_, good); },
+        [&](const TradeOutcome& a) {
+            return unitsStepLabel("Scrapping", a.units,
+                                  goodName(*this, MarketKind::tradingPost, good));
+        });
 }
 
 BankAnswer GameSession::borrow(std::string_view typed) {
-    return inPort<BankAnswer>([&] { return zt::borrow(state_, typed); },
-                              [](const BankAnswer& a) { return moneyStepLabel("Loan", a.amount); });
+    return inPort<BankAnswer>(
+        EntryKind::Loan, {}, [&] { return zt::borrow(state_, typed); },
+        [](const BankAnswer& a) { return moneyStepLabel("Loan", a.amount); });
 }
 
 BankAnswer GameSession::repay(std::string_view typed) {
     return inPort<BankAnswer>(
-        [&] { return zt::repay(state_, typed); },
+        EntryKind::Repayment, {}, [&] { return zt::repay(state_, typed); },
         [](const BankAnswer& a) { return moneyStepLabel("Repayment", a.amount); });
 }
 
 ShopAnswer GameSession::buyUnits(const Shop& shop, std::string_view typed) {
     const bool fuel = shop.level == kFuelShop.level;
-    return inPort<ShopAnswer>([&] { return zt::buyUnits(state_, catalogue_, shop, typed); },
-                              [fuel](const ShopAnswer& a) {
-                                  return fuel ? unitsStepLabel("Purchase", a.units, "Fuel Units")
-                                              : unitsStepLabel("Repair", a.units, "Shield Units");
-                              });
+    return inPort<ShopAnswer>(
+        fuel ? EntryKind::Fuel : EntryKind::Shields, {},
+        [&] { return zt::buyUnits(state_, catalogue_, shop, typed); },
+        [fuel](const ShopAnswer& a) {
+            return fuel ? unitsStepLabel("Purchase", a.units, "Fuel Units")
+                        : unitsStepLabel("Repair", a.units, "Shield Units");
+        });
 }
 
 ShipAnswer GameSession::buyShip(int ship) {
-    return inPort<ShipAnswer>([&] { return zt::buyShip(state_, catalogue_, ship); },
-                              [&](const ShipAnswer&) { return shipStepLabel(catalogue_, ship); });
+    return inPort<ShipAnswer>(
+        EntryKind::NewShip, {.ship = ship}, [&] { return zt::buyShip(state_, catalogue_, ship); },
+        [&](const ShipAnswer&) { return shipStepLabel(catalogue_, ship); });
 }
 
 void GameSession::replaceState(const GameState& state) {
     state_ = state;
     flight_.reset();
     history_.clear();
+    // The log cannot account for a state put in place whole: it starts again from it.
+    ledger_.begin(state_);
+    emit ledgerChanged();
     emit layoutChanged();
     holdingsChanged();
     commandDone();
@@ -329,6 +377,18 @@ bool GameSession::loadGame(const std::string& path) {
     flight_.reset();
     history_.clear();
     ended_ = false;
+    finishCounted_ = false;
+    // The log saved with this game goes on; without one (or for another game) it starts here.
+    const CompanionLog log = readCompanionLog(path, gameFingerprint(savedGameText(state_)));
+    if (log.ledger) {
+        ledger_ = *log.ledger;
+    } else {
+        ledger_.begin(state_);
+    }
+    if (!log.problem.empty())
+        emit fileNotice(QStringLiteral("The captain's log %1. The log starts again here.")
+                            .arg(QString::fromStdString(log.problem)));
+    emit ledgerChanged();
     commandDone();
     emit layoutChanged();
     emit gameLoaded();
@@ -337,7 +397,12 @@ bool GameSession::loadGame(const std::string& path) {
 }
 
 bool GameSession::saveGame(const std::string& path) const {
-    return saveGameFile(state_, path);
+    if (!saveGameFile(state_, path)) return false;
+    // The game is saved; a log that cannot be written beside it only leaves the log behind.
+    if (!writeCompanionLog(path, ledger_, gameFingerprint(savedGameText(state_))))
+        reportFileProblem(QStringLiteral("the captain's log could not be written beside %1")
+                              .arg(QFile::decodeName(path.c_str())));
+    return true;
 }
 
 void GameSession::showSearch(const GoodSearch& found) {
@@ -366,6 +431,53 @@ bool GameSession::enterFinalScore(const FinalScore& score, const std::string& na
         enterHighScore(highScores_[state_.gameLength], *score.row, name, score.netWorth);
     emit highScoresChanged();
     return kept;
+}
+
+void GameSession::logCommand(EntryKind kind, const EntryDetails& details, const GameState& before) {
+    if (ledger_.record(kind, details, before, state_)) emit ledgerChanged();
+}
+
+template <class Change> void GameSession::updateStatistics(Change change) {
+    const std::string path = statisticsPath(folders_);
+    if (path.empty() || !makeFolder(folders_.playerFolder)) return;
+    Statistics statistics = this->statistics();
+    change(statistics);
+    if (!writeStatistics(path, statistics))
+        reportFileProblem(QStringLiteral("the statistics could not be written to %1")
+                              .arg(QFile::decodeName(path.c_str())));
+}
+
+Statistics GameSession::statistics() {
+    const std::string path = statisticsPath(folders_);
+    if (path.empty()) return {};
+    const StatisticsRead read = readStatistics(path);
+    if (read.damaged) {
+        // Written again at once, so that the damaged file is kept aside and told of only once.
+        writeStatistics(path, read.statistics);
+        const QString file = QFile::decodeName(path.c_str());
+        emit fileNotice(
+            read.keptAs.empty()
+                ? QStringLiteral("The statistics file %1 was damaged. The statistics start again.")
+                      .arg(file)
+                : QStringLiteral("The statistics file %1 was damaged and is kept as %2. The "
+                                 "statistics start again.")
+                      .arg(file, QFile::decodeName(read.keptAs.c_str())));
+    }
+    return read.statistics;
+}
+
+bool GameSession::clearStatistics() {
+    const std::string path = statisticsPath(folders_);
+    return !path.empty() && makeFolder(folders_.playerFolder) && writeStatistics(path, {});
+}
+
+void GameSession::countFinishedGame() {
+    if (finishCounted_ || !state_.inProgress()) return;
+    finishCounted_ = true;
+    const LedgerTotals totals = ledgerTotals(ledger_);
+    FinishedGame game{state_.gameLength, netWorth(state_), totals.shipsLost, std::nullopt};
+    if (totals.bestTrade) game.bestSale = ledger_.entries()[*totals.bestTrade].profit;
+    updateStatistics([&](Statistics& s) { countGameFinished(s, game); });
 }
 
 void GameSession::playSound(const QString& fileName) {

@@ -3,6 +3,7 @@
 #pragma once
 #include "core/catalogue.h"
 #include "core/game_state.h"
+#include "core/ledger.h"
 #include "core/random.h"
 #include "core/undo_history.h"
 #include "market/search.h"
@@ -13,6 +14,7 @@
 #include "storage/game_folders.h"
 #include "storage/high_scores.h"
 #include "storage/kept_game.h"
+#include "storage/statistics.h"
 #include "travel/flight.h"
 
 #include <QObject>
@@ -48,6 +50,8 @@ class GameSession : public QObject {
     // The folder of the strings table, Graphics/ and Sounds/.
     QString dataFolder() const { return dataFolder_; }
     const HighScores& highScores() const { return highScores_; }
+    // The captain's log of the game in play (or of the game just finished).
+    const Ledger& ledger() const { return ledger_; }
     // What the player is told once at start-up about the files the game keeps for them.
     const QStringList& startupNotices() const { return startupNotices_; }
 
@@ -128,6 +132,14 @@ class GameSession : public QObject {
     // written (the lists in play still hold the new row).
     bool enterFinalScore(const FinalScore& score, const std::string& name);
 
+    // The game's end was answered: it counts as finished in the statistics (once).
+    void countFinishedGame();
+    // The statistics across games, read from the player's data folder; a damaged file is
+    // kept aside and they start again, which fileNotice tells.
+    Statistics statistics();
+    // Forgets every game counted; false when the file could not be written.
+    bool clearStatistics();
+
     // The sound setting of the Sound menu, and the wave player every sound goes through.
     void setSoundOn(bool on) { soundOn_ = on; }
     // Plays a wave file of the Sounds folder if the sound is on; a sound still playing
@@ -170,6 +182,11 @@ class GameSession : public QObject {
     void searchEnded();
     // The high score lists changed.
     void highScoresChanged();
+    // The captain's log gained, lost or replaced entries.
+    void ledgerChanged();
+    // Something the player should hear about a file the game keeps (a damaged log or
+    // statistics file); the game has gone on without it.
+    void fileNotice(const QString& text);
 
   private:
     // Every command that changed the game ends here once its rule has run. `step`, for a
@@ -185,13 +202,19 @@ class GameSession : public QObject {
     void pick(int cell);
     // A deal or a service in port: the rule runs; when it went through and changed the game,
     // the holdings follow and the command is a step of the history named by `label`.
-    template <class Answer, class Rule, class Label> Answer inPort(Rule rule, Label label);
+    template <class Answer, class Rule, class Label>
+    Answer inPort(EntryKind kind, const EntryDetails& details, Rule rule, Label label);
     // A rule changed the player's cash, cargo, fuel, shields or ship: the status follows,
     // and so do the route figures of the destination picked.
     void holdingsChanged();
     // The answer `rule` gives to the event at `step`, when the flight waits there; the status
     // follows.
-    template <class Rule> EventOutcome answer(FlightStage::Step step, Rule rule);
+    template <class Rule>
+    EventOutcome answer(FlightStage::Step step, EntryKind kind, int choice, Rule rule);
+    // The captain's log takes the entry of the command just run on the game `before` it.
+    void logCommand(EntryKind kind, const EntryDetails& details, const GameState& before);
+    // Reads the statistics, changes them with `change` and writes them back.
+    template <class Change> void updateStatistics(Change change);
 
     GameFolders folders_;
     QString dataFolder_;
@@ -208,6 +231,9 @@ class GameSession : public QObject {
     bool keptGameWaiting_ = false; // on disk from an earlier run, not continued or replaced
     bool ended_ = false;           // the end window's choice is made: nothing to keep
     bool keepingFailedTold_ = false;
+    Ledger ledger_;
+    std::vector<LedgerEntry> undoneEntries_; // the entries of the steps to redo, next last
+    bool finishCounted_ = false;             // the game in play was counted as finished
     bool soundOn_ = true;
     SoundPlayer* sound_;
 };

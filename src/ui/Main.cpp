@@ -13,6 +13,7 @@
 #include "ui/bankForm.h"
 #include "ui/blackNormalGoodsPrices.h"
 #include "ui/buyNewShipForm.h"
+#include "ui/captainsLogForm.h"
 #include "ui/endForm.h"
 #include "ui/gameFileDialog.h"
 #include "ui/highScoresForm.h"
@@ -28,6 +29,7 @@
 #include "ui/spacePiratesForm.h"
 #include "ui/startNewGameForm.h"
 #include "ui/startupForm.h"
+#include "ui/statisticsForm.h"
 #include "ui/tradeForm.h"
 
 #include <QCloseEvent>
@@ -101,6 +103,8 @@ Main::Main(const GameFolders& folders, RandomSource& rng, QWidget* parent)
     });
     updateEditMenu();
     sized_ = restoreSettings();
+    connect(&s, &GameSession::fileNotice, this,
+            [this](const QString& text) { showMessage(this, text); });
 }
 
 Main::~Main() = default;
@@ -166,6 +170,7 @@ void Main::buildMenus() {
           {&M::openGame, "openGameMenu", "&Open Game", ctrl(Qt::Key_O)},
           separator,
           {&M::highScores, "highScoresMenu", "&High Scores", {}},
+          {&M::statistics, "statisticsMenu", "S&tatistics", {}},
           separator,
           {&M::exit, "exitMenu", "&Exit", ctrl(Qt::Key_X)}});
     fill("editMenu", "&Edit",
@@ -192,6 +197,7 @@ void Main::buildMenus() {
          {{&M::instructions, "instructionsMenu", "&Instructions", {}},
           {&M::sdSearch, "sdSearchMenu", "&Supply/Demand Search", QKeySequence(Qt::Key_F2)},
           {&M::normalGoodsPrices, "normalGoodsPricesMenu", "&Normal Goods Prices", {}},
+          {&M::captainsLog, "captainsLogMenu", "&Captain's Log", ctrl(Qt::Key_L)},
           separator,
           {&M::about, "anoutMenu", "&About Zenthari Trader", {}}});
     fill("soundMenu", "&Sound",
@@ -228,6 +234,8 @@ void Main::bindCommands() {
     bind(nullptr, m.normalGoodsPrices, false, [this] { showPrices(MarketKind::tradingPost); });
     connect(m.newGame, &QAction::triggered, this, &Main::startNewGame);
     connect(m.highScores, &QAction::triggered, this, &Main::showHighScores);
+    connect(m.statistics, &QAction::triggered, this, &Main::showStatistics);
+    connect(m.captainsLog, &QAction::triggered, this, &Main::showCaptainsLog);
     connect(m.exit, &QAction::triggered, this, &Main::close);
     connect(m.undo, &QAction::triggered, &s, &GameSession::undo);
     connect(m.redo, &QAction::triggered, &s, &GameSession::redo);
@@ -297,6 +305,9 @@ void Main::startNewGame() {
 }
 
 void Main::endOfGame() {
+    if (!endForm_.made())
+        connect(&endForm_(*session_, decorations_, this), &EndForm::logAsked, this,
+                &Main::showCaptainsLog);
     const std::optional<EndForm::Choice> choice =
         endForm_(*session_, decorations_, this).finishGame();
     if (!choice) return;
@@ -450,6 +461,14 @@ void Main::tellOfFileProblems() {
 
 void Main::showInstructions() {
     instructionsForm_(session_->catalogue(), this).exec();
+}
+
+void Main::showCaptainsLog() {
+    captainsLogForm_(*session_, this).openLog();
+}
+
+void Main::showStatistics() {
+    statisticsForm_(*session_, this).openStatistics();
 }
 
 void Main::showAbout() {

@@ -21,6 +21,7 @@ class AboutForm;
 class BankForm;
 class BlackNormalGoodsPrices;
 class BuyNewShipForm;
+class CaptainsLogForm;
 class EndForm;
 class GameSession;
 class HighScoresForm;
@@ -35,6 +36,7 @@ class ShopForm;
 class SpacePiratesForm;
 class StartNewGameForm;
 class StartupForm;
+class StatisticsForm;
 class StatusPanel;
 class TradeForm;
 
@@ -80,11 +82,11 @@ class Main : public QMainWindow {
     };
     // The menu entries, kept as they are made.
     struct Menus {
-        QAction *newGame, *saveGame, *openGame, *highScores, *exit;
+        QAction *newGame, *saveGame, *openGame, *highScores, *statistics, *exit;
         QAction *undo, *redo;
         QAction *go, *trade, *blackMarket, *bank, *repairShield, *buyCargoModules, *buyFuel,
             *buyNewShip;
-        QAction *instructions, *sdSearch, *normalGoodsPrices, *about;
+        QAction *instructions, *sdSearch, *normalGoodsPrices, *captainsLog, *about;
         QAction *soundOn, *soundOff;
     };
     // The buttons of the actions panel.
@@ -113,6 +115,8 @@ class Main : public QMainWindow {
     // Loads the saved game at `path`, or beeps and gives the game's load message.
     bool loadGameFile(const QString& path);
     void showInstructions();
+    void showCaptainsLog();
+    void showStatistics();
     void showAbout();
     // Asks for a saved game's file, starting where the last one was chosen in this run.
     QString chooseSavedGame(GameFileDialogKind kind);
@@ -153,6 +157,8 @@ class Main : public QMainWindow {
     OnceWindow<NaturalHazardForm> naturalHazardForm_;
     OnceWindow<SpacePiratesForm> spacePiratesForm_;
     OnceWindow<IrsForm> irsForm_;
+    OnceWindow<CaptainsLogForm> captainsLogForm_;
+    OnceWindow<StatisticsForm> statisticsForm_;
 };
 
 } // namespace zt

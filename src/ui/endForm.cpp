@@ -55,6 +55,8 @@ EndForm::EndForm(GameSession& session, RandomSource& colours, QWidget* parent)
     nameBox_->setObjectName(QStringLiteral("nameBox"));
     auto* newGame = button("newGameButton", "New Game", this);
     auto* exit = button("exitButton", "Exit", this);
+    auto* viewLog = button("endLogButton", "View &Log", this);
+    connect(viewLog, &QPushButton::clicked, this, &EndForm::logAsked);
     newGame->setDefault(true);
     connect(newGame, &QPushButton::clicked, this, [this] {
         choice_ = Choice::NewGame;
@@ -78,6 +80,7 @@ EndForm::EndForm(GameSession& session, RandomSource& colours, QWidget* parent)
     grid->addWidget(nameBox_, 3, 1);
     grid->addWidget(newGame, 4, 0);
     grid->addWidget(exit, 4, 1);
+    grid->addWidget(viewLog, 5, 0, 1, 2, Qt::AlignCenter);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
     highScoreTimer_ = new QTimer(this);

@@ -41,6 +41,10 @@ class EndForm : public QDialog {
     // One tick of the title's colour cycling: a new random colour.
     void highScoreTimer_Timer();
 
+  signals:
+    // "View Log": the player asks for the captain's log of the game just finished.
+    void logAsked();
+
   protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

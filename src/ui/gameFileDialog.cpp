@@ -18,15 +18,19 @@ GameFileChooser& testChooser() {
     return chooser;
 }
 
-// The name as typed, with ".zht" added when it has no extension (the dots that start a
+// The name as typed, with `extension` added when it has no extension (the dots that start a
 // hidden file's name do not make one).
-QString withSavedGameExtension(const QString& file) {
+QString withExtension(const QString& file, const QString& extension) {
     const QString name = QFileInfo(file).fileName();
     qsizetype start = 0;
     while (start < name.size() && name[start] == QLatin1Char('.'))
         ++start;
     if (start == name.size() || name.indexOf(QLatin1Char('.'), start) >= 0) return file;
-    return file + QStringLiteral(".zht");
+    return file + extension;
+}
+
+QString withSavedGameExtension(const QString& file) {
+    return withExtension(file, QStringLiteral(".zht"));
 }
 
 QString askInDialog(QWidget* parent, const QString& folder, GameFileDialogKind kind) {
@@ -36,9 +40,12 @@ QString askInDialog(QWidget* parent, const QString& folder, GameFileDialogKind k
     // Qt's own dialog, so it wears the game's look on every desktop.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     applySpaceLook(&dialog);
-    dialog.setNameFilter(QString::fromLatin1(kSavedGameFilter));
-    if (kind == GameFileDialogKind::Save) {
-        dialog.setWindowTitle(QStringLiteral("Save Game"));
+    const bool exporting = kind == GameFileDialogKind::ExportLog;
+    dialog.setNameFilter(exporting ? QStringLiteral("CSV Files (*.csv)")
+                                   : QString::fromLatin1(kSavedGameFilter));
+    if (kind != GameFileDialogKind::Open) {
+        dialog.setWindowTitle(exporting ? QStringLiteral("Export Log")
+                                        : QStringLiteral("Save Game"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -66,6 +73,7 @@ QString askInDialog(QWidget* parent, const QString& folder, GameFileDialogKind k
 QString chooseGameFile(QWidget* parent, const QString& folder, GameFileDialogKind kind) {
     const QString file = askInDialog(parent, folder, kind);
     if (kind == GameFileDialogKind::Save) return withSavedGameExtension(file);
+    if (kind == GameFileDialogKind::ExportLog) return withExtension(file, QStringLiteral(".csv"));
     // A name typed without its extension opens NAME.zht, unless NAME itself is there.
     if (file.isEmpty() || QFileInfo::exists(file)) return file;
     return withSavedGameExtension(file);

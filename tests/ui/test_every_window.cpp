@@ -6,6 +6,7 @@
 // screen reader finds a name for each control a player acts on and each value a player reads,
 // and no decorative picture; and Escape closes the command windows.
 #include "known_market.h"
+#include "ui/GameSession.h"
 #include "ui/endForm.h"
 #include "ui/eventForm.h"
 #include "ui/irsForm.h"
@@ -181,6 +182,11 @@ void EveryWindowTest::fitsTheScreenNamesItsPartsAndEscapes_data() {
     command("instructionsForm", menu("instructionsMenu"));
     command("aboutForm", menu("anoutMenu"));
     command("highScoresForm", menu("highScoresMenu"));
+    command("captainsLogForm", [](Main& m) {
+        m.session().sell(MarketKind::tradingPost, 2, 10); // a row in the log
+        trigger(&m, QStringLiteral("captainsLogMenu"));
+    });
+    command("statisticsForm", menu("statisticsMenu"));
     other("Dialog", menu("saveGameMenu"));
     other("naturalHazardForm", shown<NaturalHazardForm>());
     other("spacePiratesForm", shown<SpacePiratesForm>());

@@ -68,8 +68,11 @@ void KeptGameTest::continueAfterACloseBringsEverythingBack() {
     m.session().buy(MarketKind::tradingPost, 1, 2);
     m.session().borrow("5000");
     click(&m, "mapImage_8");
+    m.session().undo(); // the loan and its entry of the log wait to be made again
+    QCOMPARE(m.session().ledger().size(), std::size_t{1});
     const QStringList shown = everythingShown(m);
     const std::string text = savedGameText(m.session().state());
+    const Ledger log = m.session().ledger();
     QWidget* greeting = widget(&m, "startupForm");
     QVERIFY(!greeting || !greeting->isVisible());
 
@@ -83,7 +86,12 @@ void KeptGameTest::continueAfterACloseBringsEverythingBack() {
     QVERIFY(!greeting->isVisible());
     QCOMPARE(everythingShown(again), shown);
     QCOMPARE(savedGameText(again.session().state()), text);
+    QVERIFY(again.session().ledger() == log);
+    QCOMPARE(menuState(again, "redoMenu"), QStringLiteral("&Redo Loan of $5,000"));
+    again.session().redo(); // the loan comes back with its entry
     QCOMPARE(menuState(again, "undoMenu"), QStringLiteral("&Undo Loan of $5,000"));
+    QCOMPARE(again.session().ledger().size(), std::size_t{2});
+    QCOMPARE(again.session().ledger().entries().back().kind, EntryKind::Loan);
     QVERIFY(s.game.recorder.messages.isEmpty());
 }
 

@@ -37,11 +37,12 @@ void MainWindowTest::theMenusHoldEveryEntryAndWaitForAGame() {
     // Entries as "name [shortcut]"; "--" is a separator line.
     const QString expected =
         "newGameMenu [Ctrl+N] -- saveGameMenu [Ctrl+S] openGameMenu [Ctrl+O] -- highScoresMenu "
-        "[] -- exitMenu [Ctrl+X; Ctrl+Q] | undoMenu [Alt+Backspace] redoMenu [Ctrl+Shift+Z; "
-        "Ctrl+Y] | goMenu [Ctrl+G] -- tradeMenu [Ctrl+T] blackMarketMenu "
+        "[] statisticsMenu [] -- exitMenu [Ctrl+X; Ctrl+Q] | undoMenu [Alt+Backspace] redoMenu "
+        "[Ctrl+Shift+Z; Ctrl+Y] | goMenu [Ctrl+G] -- tradeMenu [Ctrl+T] blackMarketMenu "
         "[Ctrl+Z] -- bankMenu [Ctrl+B] -- repairShieldMenu [Ctrl+R] buyCargoModulesMenu [Ctrl+C] "
         "buyFuelMenu [Ctrl+F] -- buyNewShipMenu [Ctrl+P] | instructionsMenu [] sdSearchMenu [F2] "
-        "normalGoodsPricesMenu [] -- anoutMenu [] | soundOnMenu [] soundOffMenu []";
+        "normalGoodsPricesMenu [] captainsLogMenu [Ctrl+L] -- anoutMenu [] | soundOnMenu [] "
+        "soundOffMenu []";
     QStringList menus;
     for (QAction* top : m->menuBar()->actions()) {
         QStringList entries;

@@ -95,7 +95,8 @@ void SavedGamesTest::theDialogsStartInTheSavesFolderThenInTheLastOneUsed() {
     QCOMPARE(chosen.folders, (QStringList{saves, saves, saves, elsewhere, elsewhere, elsewhere}));
     QCOMPARE(QDir(saves).entryList(QDir::Files) +
                  QDir(elsewhere).entryList(QDir::Files | QDir::Hidden),
-             (QStringList{"first.zht", ".backup.zht", "v2.save"}));
+             (QStringList{"first.zht", "first.zht.log", ".backup.zht", ".backup.zht.log", "v2.save",
+                          "v2.save.log"})); // each game with its captain's log
     QCOMPARE(recorder.messages, QStringList{QString::fromLatin1(kCannotWriteMessage)});
 }
 

@@ -1,0 +1,488 @@
+// SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/ledger.h"
+
+#include "flight_draws.h"
+#include "known_market.h"
+#include "services/bank.h"
+#include "services/scrapping.h"
+#include "services/shipyard.h"
+#include "services/shops.h"
+#include "storage/high_scores.h"
+#include "storage/ledger_file.h"
+#include "support.h"
+#include "travel/flight.h"
+#include "travel/route.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <numeric>
+
+namespace zt {
+namespace {
+
+using test::drawFor;
+using test::shippedCatalogue;
+using Step = FlightStage::Step;
+
+// A game played command by command as the session plays it, each command logged with the
+// game before and after it. The Trading Post is the known market, which also buys good 5 at
+// $50; the hold carries 30 units of good 2 bought at $150 and 10 of good 11 (bought at $20,
+// wanted nowhere); the tank and the shields are half full.
+struct Play {
+    GameState s = test::startedGame();
+    Ledger ledger;
+
+    Play() {
+        Galaxy& here = s.galaxies[s.currentGalaxy];
+        test::setKnownMarket(here);
+        here.demandQuantity[5] = 100;
+        here.demandPrice[5] = 50;
+        s.cargo[2] = {30, 150};
+        s.cargo[11] = {10, 20};
+        s.cargoInHold = 40;
+        s.fuel = 50;
+        s.shields = 50;
+        ledger.begin(s);
+    }
+
+    void run(EntryKind kind, const EntryDetails& details,
+             const std::function<void(GameState&)>& command) {
+        const GameState before = s;
+        command(s);
+        ledger.record(kind, details, before, s);
+    }
+
+    // One flight to `cell` with the given event rolls, each event answered by `answer`.
+    void fly(int cell, std::array<int, 3> rolls, const std::array<std::vector<float>, 3>& draws,
+             int choice = 0) {
+        ASSERT_TRUE(selectDestination(s, shippedCatalogue(), cell));
+        test::Draws rng;
+        test::addFlightDraws(rng, 50, rolls, draws);
+        GameState before = s;
+        Departure d = depart(s, shippedCatalogue(), rng);
+        FlightStage& stage = d.stage;
+        ledger.record(EntryKind::Departure, {.destination = stage.to}, before, s);
+        while (stage.step != Step::Arrival) {
+            before = s;
+            const FlightStage waited = stage;
+            EventOutcome out;
+            EntryKind kind = EntryKind::Hazard;
+            if (stage.step == Step::Hazard) {
+                out = answerHazard(s, shippedCatalogue(), stage, HazardChoice(choice), rng);
+            } else if (stage.step == Step::Pirates) {
+                kind = EntryKind::Pirates;
+                out = answerPirates(s, shippedCatalogue(), stage, PiratesChoice(choice), rng);
+            } else {
+                kind = EntryKind::Irs;
+                out = answerIrs(s, shippedCatalogue(), stage, IrsChoice(choice), rng);
+            }
+            ledger.record(kind,
+                          {.destination = waited.to,
+                           .choice = choice,
+                           .hazard = waited.hazard,
+                           .shipDestroyed = out.shipDestroyed},
+                          before, s);
+        }
+        before = s;
+        land(s, stage);
+        ledger.record(EntryKind::Landing, {.destination = stage.to}, before, s);
+    }
+};
+
+// What an entry should say; -1 (or "?") where the row does not care.
+struct Expected {
+    EntryKind kind;
+    std::int64_t in, out, debtChange, units, price, profit;
+};
+
+void expectEntry(const LedgerEntry& e, const Expected& x, const GameState& after) {
+    EXPECT_EQ(e.kind, x.kind);
+    EXPECT_EQ(e.moneyIn, x.in);
+    EXPECT_EQ(e.moneyOut, x.out);
+    EXPECT_EQ(e.debtChange, x.debtChange);
+    if (x.units >= 0) {
+        EXPECT_EQ(e.details.units, x.units);
+    }
+    if (x.price >= 0) {
+        EXPECT_EQ(e.price, x.price);
+    }
+    EXPECT_EQ(e.profit, x.profit);
+    EXPECT_EQ(std::tuple(e.cash, e.debt, e.netWorth, e.earthTime),
+              std::tuple(after.cash, after.debt, netWorth(after), after.earthTime.text()));
+}
+
+// The ledger's promise: its money adds up to the change of the cash, and the debt column is
+// the debt.
+void expectNoDrift(const Ledger& ledger, const GameState& s) {
+    std::int64_t cash = ledger.start().cash;
+    for (const LedgerEntry& e : ledger.entries())
+        cash += e.moneyIn - e.moneyOut;
+    EXPECT_EQ(cash, s.cash);
+    if (!ledger.entries().empty()) {
+        EXPECT_EQ(ledger.entries().back().debt, s.debt);
+    }
+}
+
+TEST(Ledger, EveryCommandMakesItsEntryWithProfitAgainstTheAveragePricePaid) {
+    Play p;
+    p.s.cash = 50000; // enough for a new ship
+    p.ledger.begin(p.s);
+    const Catalogue& c = shippedCatalogue();
+    const std::int32_t shipPrice = c.ships[2].price;
+    using K = EntryKind;
+    const struct Row {
+        const char* command;
+        K kind;
+        EntryDetails details;
+        std::function<void(GameState&)> run;
+        Expected expected;
+    } rows[] = {
+        {"buy 10 of good 5 at $30",
+         K::Purchase,
+         {},
+         [&](GameState& s) { buy(marketHere(s, c, MarketKind::tradingPost), 1, 10); },
+         {K::Purchase, 0, 300, 0, 10, 30, 0}},
+        {"the price rises to $40; 10 more",
+         K::Purchase,
+         {},
+         [&](GameState& s) {
+             s.galaxies[s.currentGalaxy].supplyPrice[1] = 40;
+             buy(marketHere(s, c, MarketKind::tradingPost), 1, 10);
+         },
+         {K::Purchase, 0, 400, 0, 10, 40, 0}},
+        // 20 units paid $35 on average: a part sold at $50 earns $15 a unit, so does the rest.
+        {"sell 5 of good 5 at $50",
+         K::Sale,
+         {.good = 5},
+         [&](GameState& s) { sell(marketHere(s, c, MarketKind::tradingPost), 5, 5); },
+         {K::Sale, 250, 0, 0, 5, 50, 5 * 15}},
+        {"sell the other 15",
+         K::Sale,
+         {.good = 5},
+         [&](GameState& s) { sell(marketHere(s, c, MarketKind::tradingPost), 5, 15); },
+         {K::Sale, 750, 0, 0, 15, 50, 15 * 15}},
+        {"sell 10 of good 2 at $200, paid $150",
+         K::Sale,
+         {.good = 2},
+         [&](GameState& s) { sell(marketHere(s, c, MarketKind::tradingPost), 2, 10); },
+         {K::Sale, 2000, 0, 0, 10, 200, 500}},
+        {"scrap good 11 paid $20 for $2",
+         K::Scrap,
+         {.good = 11},
+         [&](GameState& s) { scrapCargo(s, 11); },
+         {K::Scrap, 20, 0, 0, 10, 2, -180}},
+        {"black market: 2 of good 3 at $40",
+         K::Purchase,
+         {.market = MarketKind::blackMarket},
+         [&](GameState& s) { buy(marketHere(s, c, MarketKind::blackMarket), 1, 2); },
+         {K::Purchase, 0, 80, 0, 2, 40, 0}},
+        {"borrow $1,000",
+         K::Loan,
+         {},
+         [&](GameState& s) { borrow(s, "1000"); },
+         {K::Loan, 1000, 0, 1000, -1, -1, 0}},
+        {"repay $400",
+         K::Repayment,
+         {},
+         [&](GameState& s) { repay(s, "400"); },
+         {K::Repayment, 0, 400, -400, -1, -1, 0}},
+        {"10 fuel at $10",
+         K::Fuel,
+         {},
+         [&](GameState& s) { buyUnits(s, c, kFuelShop, "10"); },
+         {K::Fuel, 0, 100, 0, 10, -1, 0}},
+        {"2 shield units at $100",
+         K::Shields,
+         {},
+         [&](GameState& s) { buyUnits(s, c, kShieldShop, "2"); },
+         {K::Shields, 0, 200, 0, 2, -1, 0}},
+        {"a Cargo Caravel",
+         K::NewShip,
+         {.ship = 2},
+         [&](GameState& s) { buyShip(s, c, 2); },
+         {K::NewShip, 0, shipPrice, 0, -1, shipPrice, 0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.command);
+        const std::size_t before = p.ledger.size();
+        p.run(row.kind, row.details, row.run);
+        ASSERT_EQ(p.ledger.size(), before + 1);
+        expectEntry(p.ledger.entries().back(), row.expected, p.s);
+        expectNoDrift(p.ledger, p.s);
+    }
+    const LedgerEntry& ship = p.ledger.entries().back();
+    EXPECT_EQ(std::tuple(ship.details.ship, ship.previousShip), std::tuple(2, 1));
+    EXPECT_EQ(p.ledger.entries()[0].details.good, 5); // found from the hold
+    EXPECT_EQ(p.ledger.entries()[6].details.good, 3);
+
+    // A flight without events: the toll and the interest on departure, then the landing.
+    p.fly(9, {100, 100, 100}, {});
+    ASSERT_EQ(p.ledger.size(), std::size(rows) + 2);
+    const LedgerEntry& departure = p.ledger.entries()[std::size(rows)];
+    EXPECT_EQ(std::tuple(departure.kind, departure.moneyOut, departure.debtChange,
+                         departure.details.destination),
+              std::tuple(EntryKind::Departure, 20, 42, 5)); // 7 % of $600
+    EXPECT_EQ(p.ledger.entries().back().kind, EntryKind::Landing);
+    EXPECT_EQ(p.ledger.entries().back().galaxy, 5);
+    expectNoDrift(p.ledger, p.s);
+
+    const LedgerTotals t = ledgerTotals(p.ledger);
+    EXPECT_EQ(t.salesProfit, 75 + 225 + 500 - 180);
+    EXPECT_EQ(std::tuple(t.tollsPaid, t.interestPaid), std::tuple(20, 42));
+    EXPECT_EQ(t.bestTrade, 4u);
+    EXPECT_EQ(t.worstTrade, 5u);
+    EXPECT_EQ(t.moneyIn - t.moneyOut, std::int64_t{p.s.cash} - p.ledger.start().cash);
+}
+
+TEST(Ledger, EventsLoseTheCargoAtItsPricePaidAndChargeTheDebt) {
+    // Flights to cell 9 (R = 1): a roll of 1 brings the event. The hold carries 30 of good 2
+    // paid $150 and 10 of good 11 paid $20 ($4,700) and, for the IRS, 25 black units paid $40.
+    const struct Row {
+        const char* event;
+        std::array<int, 3> rolls;
+        std::array<std::vector<float>, 3> draws;
+        int choice;
+        std::int16_t shields;
+        EntryKind kind;
+        std::int64_t cargoLost, lostValue, debtChange;
+        const char* yearsLost;
+        int shieldsLost;
+        bool destroyed;
+    } rows[] = {
+        {"hazard, around for 7 years",
+         {1, 100, 100},
+         {{{0.1f, drawFor(7, 1, 20)}}},
+         0,
+         50,
+         EntryKind::Hazard,
+         0,
+         0,
+         0,
+         "7",
+         0,
+         false},
+        {"hazard, through for 12 shields",
+         {1, 100, 100},
+         {{{0.1f, drawFor(12, 5, 40)}}},
+         1,
+         50,
+         EntryKind::Hazard,
+         0,
+         0,
+         0,
+         "",
+         12,
+         false},
+        {"hazard, through and lost",
+         {1, 100, 100},
+         {{{0.1f, drawFor(12, 5, 40)}}},
+         1,
+         5,
+         EntryKind::Hazard,
+         40,
+         4700,
+         10000,
+         "",
+         0,
+         true},
+        {"pirates, cargo dumped",
+         {100, 1, 100},
+         {},
+         1,
+         50,
+         EntryKind::Pirates,
+         40,
+         4700,
+         0,
+         "",
+         0,
+         false},
+        {"pirates, run and caught",
+         {100, 1, 100},
+         {{{}, {drawFor(1, 1, 100), drawFor(20, 10, 40)}}},
+         0,
+         50,
+         EntryKind::Pirates,
+         40,
+         4700,
+         0,
+         "",
+         20,
+         false},
+        {"IRS, guilty plea: $1,000 and 3 years",
+         {100, 100, 1},
+         {{{}, {}, {drawFor(3, 2, 4)}}},
+         2,
+         50,
+         EntryKind::Irs,
+         65,
+         4700 + 1000,
+         1000,
+         "3",
+         0,
+         false},
+        {"IRS, attorney wins",
+         {100, 100, 1},
+         {{{}, {}, {drawFor(60, 1, 100)}}},
+         3,
+         50,
+         EntryKind::Irs,
+         0,
+         0,
+         5000,
+         "",
+         0,
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.event);
+        Play p;
+        p.s.shields = row.shields;
+        if (row.kind == EntryKind::Irs) {
+            p.s.blackCargo[3] = {25, 40};
+            p.s.cargoInHold = 65;
+        }
+        p.fly(9, row.rolls, row.draws, row.choice);
+        ASSERT_EQ(p.ledger.size(), 3u);
+        const LedgerEntry& e = p.ledger.entries()[1];
+        EXPECT_EQ(e.kind, row.kind);
+        EXPECT_EQ(std::tuple(e.cargoLost, -e.profit, e.debtChange, e.yearsLost, e.shieldsLost,
+                             e.details.shipDestroyed, e.moneyIn, e.moneyOut),
+                  std::tuple(row.cargoLost, row.lostValue, row.debtChange,
+                             std::string(row.yearsLost), row.shieldsLost, row.destroyed, 0, 0));
+        const LedgerTotals t = ledgerTotals(p.ledger);
+        EXPECT_EQ(std::tuple(t.cargoLost, t.eventCharges, t.shipsLost),
+                  std::tuple(row.lostValue, row.debtChange, row.destroyed ? 1 : 0));
+        expectNoDrift(p.ledger, p.s);
+    }
+}
+
+TEST(Ledger, UnchangedCommandsMakeNoEntryAndUndoTakesEntriesOffAndPutsThemBack) {
+    Play p;
+    const Catalogue& c = shippedCatalogue();
+    p.run(EntryKind::Purchase, {},
+          [&](GameState& s) { buy(marketHere(s, c, MarketKind::tradingPost), 1, 0); });
+    p.run(EntryKind::Loan, {}, [&](GameState& s) { borrow(s, "2.5"); }); // refused
+    EXPECT_EQ(p.ledger.size(), 0u);
+
+    p.run(EntryKind::Loan, {}, [](GameState& s) { borrow(s, "100"); });
+    p.fly(9, {100, 100, 100}, {});
+    const Ledger whole = p.ledger;
+    ASSERT_EQ(whole.size(), 3u);
+    // The flight undone: its two entries come off; redone, they are back as they were.
+    const std::vector<LedgerEntry> flight = p.ledger.takeFrom(1);
+    EXPECT_EQ(flight.size(), 2u);
+    EXPECT_EQ(p.ledger.size(), 1u);
+    EXPECT_TRUE(p.ledger.takeFrom(5).empty());
+    p.ledger.putBack(flight);
+    EXPECT_EQ(p.ledger, whole);
+}
+
+TEST(Ledger, TheChartHasTheStartAndEveryLandingAndTheCsvEveryEntry) {
+    Play p;
+    p.s.galaxies[5].name = "Far, \"Away\"";
+    p.run(EntryKind::Loan, {}, [](GameState& s) { borrow(s, "100"); });
+    p.fly(9, {100, 100, 100}, {});
+    p.fly(8, {100, 100, 100}, {});
+    const std::vector<WorthPoint> points = netWorthSeries(p.ledger);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_EQ(points[0], (WorthPoint{"2300.00", 2300.0, netWorth(Play().s), 5000, 0}));
+    EXPECT_EQ(points[1].earthTime, "2301");
+    EXPECT_DOUBLE_EQ(points[1].years, 2301.0);
+    EXPECT_EQ(std::tuple(points[2].cash, points[2].debt, points[2].netWorth),
+              std::tuple(p.s.cash, p.s.debt, netWorth(p.s)));
+
+    const std::vector<std::string> lines = test::crlfLines(ledgerCsv(p.ledger, shippedCatalogue()));
+    ASSERT_EQ(lines.size(), 1 + p.ledger.size());
+    EXPECT_EQ(lines[0], "Earth time,Galaxy,Kind,Market,Item,Units,Price,Money in,Money out,Debt "
+                        "change,Profit,Cargo lost,Years lost,Cash,Debt,Net worth");
+    EXPECT_EQ(lines[1], "2300.00," + p.ledger.start().galaxyName +
+                            ",loan,,,,,100,0,100,0,0,,5100,100," +
+                            std::to_string(netWorth(Play().s)));
+    EXPECT_EQ(lines[3].substr(0, 36), "2301,\"Far, \"\"Away\"\"\",landing,,,,,0,0");
+}
+
+// A ledger with every kind of field filled, written and read back.
+Ledger playedLedger() {
+    Play p;
+    p.s.galaxies[5].name = "Tab\there\\ and\nnewline";
+    p.run(EntryKind::Sale, {.good = 2}, [](GameState& s) {
+        sell(marketHere(s, shippedCatalogue(), MarketKind::tradingPost), 2, 3);
+    });
+    p.s.blackCargo[3] = {25, 40};
+    p.s.cargoInHold = 62;
+    p.fly(9, {100, 100, 1}, {{{}, {}, {drawFor(3, 2, 4)}}}, 2);
+    return p.ledger;
+}
+
+TEST(LedgerFile, ReadsBackWholeAndBelongsToItsGame) {
+    const Ledger ledger = playedLedger();
+    const std::string content = ledgerFileContent(ledger, gameFingerprint("the game"));
+    const LedgerRead read = parseLedgerFile(content);
+    ASSERT_TRUE(read.ledger) << read.problem;
+    EXPECT_EQ(*read.ledger, ledger);
+    EXPECT_EQ(read.fingerprint, gameFingerprint("the game"));
+    EXPECT_NE(gameFingerprint("the game"), gameFingerprint("the gamf"));
+
+    test::TempDir dir;
+    const std::string saved = dir / "voyage.zht";
+    ASSERT_TRUE(writeCompanionLog(saved, ledger, gameFingerprint("the game")));
+    EXPECT_EQ(companionLogPath(saved), dir / "voyage.zht.log");
+    EXPECT_EQ(readCompanionLog(saved, gameFingerprint("the game")).ledger, ledger);
+    // A log of another save under the same name, or none at all: nothing, and no complaint.
+    for (const std::string& other : {dir / "voyage.zht", dir / "other.zht"}) {
+        const CompanionLog log = readCompanionLog(other, gameFingerprint("another game"));
+        EXPECT_FALSE(log.ledger);
+        EXPECT_EQ(log.problem, "");
+    }
+}
+
+TEST(LedgerFile, ADamagedLogIsRefusedWithTheLineAndTheReason) {
+    const std::string whole = ledgerFileContent(playedLedger(), gameFingerprint("g"));
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = whole;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const std::size_t lastEntry = whole.rfind("\nentry");
+    const struct Row {
+        const char* damage;
+        std::string content;
+        const char* problem;
+    } rows[] = {
+        {"empty", "", "line 1: the file is cut short"},
+        {"cut short", whole.substr(0, whole.size() - 4), "does not end whole"},
+        {"no end line", whole.substr(0, whole.rfind("end\t")), "expected a end line"},
+        {"another file", replaced("captain's log 1", "captain's log 2"),
+         "line 1: this is not a captain's log"},
+        {"no game", replaced("game\t", "gam\t"), "line 2: the game it belongs to is not named"},
+        {"a letter in a number", replaced("\t5000\t", "\t5OOO\t"),
+         "line 3: field 4 is not a number"},
+        {"an entry lost", whole.substr(0, lastEntry + 1) + "end\t4\n",
+         "the number of entries is not the one written"},
+        {"money that does not add up", replaced("\t600\t", "\t601\t"),
+         "line 4: the cash or the debt does not follow"},
+        {"a broken escape", replaced("Tab\\there", "Tab\\xhere"), "unknown escape"},
+        {"an unknown kind", replaced("entry\t1\t", "entry\t13\t"),
+         "field 1 is not a number from 0 to 12"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.damage);
+        const LedgerRead read = parseLedgerFile(row.content);
+        EXPECT_FALSE(read.ledger);
+        EXPECT_NE(read.problem.find(row.problem), std::string::npos) << read.problem;
+    }
+
+    test::TempDir dir;
+    std::ofstream(dir / "voyage.zht.log") << rows[7].content;
+    const CompanionLog log = readCompanionLog(dir / "voyage.zht", gameFingerprint("g"));
+    EXPECT_FALSE(log.ledger);
+    EXPECT_EQ(log.problem, dir / "voyage.zht.log: line 4: the cash or the debt does not follow "
+                                 "from the entry before");
+}
+
+} // namespace
+} // namespace zt
