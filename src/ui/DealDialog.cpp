@@ -74,7 +74,7 @@ MarketView DealDialog::market() const {
 void DealDialog::openDeal(int index) {
     index_ = index;
     const MarketView m = market();
-    title_->setText(qtext(marketTitle(m.state, kind_)));
+    title_->setText(shownText(marketTitle(m.state, kind_)));
     figure(0)->setText(qtext(m.names[good(m)]));
     figure(1)->setText(QString::number(price(m)));
     showFigures(m);

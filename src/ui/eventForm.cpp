@@ -6,6 +6,7 @@
 #include "ui/look.h"
 #include "ui/media_files.h"
 #include "ui/messages.h"
+#include "ui/shown_text.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -87,8 +88,8 @@ void EventForm::alert() {
 
 void EventForm::command() {
     const EventOutcome outcome = decide(options_->checkedId()); // the status follows first
-    for (const std::string& message : outcome.messages)
-        showMessage(this, QString::fromStdString(message));
+    for (const Text& message : outcome.messages)
+        showMessage(this, shownText(message));
     accept();
 }
 

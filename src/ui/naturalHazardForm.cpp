@@ -4,6 +4,7 @@
 
 #include "events/natural_hazard.h"
 #include "ui/look.h"
+#include "ui/shown_text.h"
 
 #include <QLabel>
 
@@ -28,8 +29,7 @@ NaturalHazardForm::NaturalHazardForm(GameSession& session, QWidget* parent)
 
 void NaturalHazardForm::prepare() {
     if (const std::optional<FlightStage>& flight = session_.flight())
-        hazardLabel_->setText(
-            QString::fromStdString(hazardPrompt(session_.catalogue(), flight->hazard)));
+        hazardLabel_->setText(shownText(hazardPrompt(session_.catalogue(), flight->hazard)));
 }
 
 EventOutcome NaturalHazardForm::decide(int choice) {

@@ -4,7 +4,15 @@
 
 #include "core/numbers.h"
 
+#include <QCoreApplication>
+
 namespace zt {
+
+QString shownText(const Text& text) {
+    return QString::fromStdString(text.shown([](const char* source) {
+        return QCoreApplication::translate(kRulesContext, source).toStdString();
+    }));
+}
 
 QString moneyText(std::int64_t amount) {
     return qtext(formatMoney(amount));

@@ -123,7 +123,7 @@ MarketView TradeForm::market() const {
 }
 
 void TradeForm::openMarket() {
-    title_->setText(qtext(marketTitle(session_.state(), kind_)));
+    title_->setText(shownText(marketTitle(session_.state(), kind_)));
     fillForSale();
     fillWanted();
     fillInventory(0, false);
