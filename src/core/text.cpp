@@ -36,7 +36,8 @@ std::string Text::shown(const std::function<std::string(const char*)>& translate
         std::size_t n = 0, digits = 0;
         while (pattern[i] == '%' && digits < 2 && i + 1 + digits < pattern.size() &&
                pattern[i + 1 + digits] >= '0' && pattern[i + 1 + digits] <= '9') {
-            const std::size_t longer = n * 10 + static_cast<std::size_t>(pattern[i + 1 + digits] - '0');
+            const std::size_t longer =
+                n * 10 + static_cast<std::size_t>(pattern[i + 1 + digits] - '0');
             if (longer < 1 || longer > parts_.size()) break;
             n = longer;
             ++digits;

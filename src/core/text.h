@@ -24,7 +24,7 @@ inline constexpr const char* kRulesContext = "zt::Rules";
 // A text of the rules: a template with its parts, a text shown as it is (a number, a sum of
 // money, a name), or parts shown one after the other.
 class Text {
-public:
+  public:
     Text() = default;
     // `source` is a template marked with ZT_TRANSLATE_NOOP(kRulesContext, ...).
     Text(const char* source, std::vector<Text> parts = {});
@@ -37,7 +37,7 @@ public:
     // The game's own English text.
     std::string english() const;
 
-private:
+  private:
     const char* source_ = nullptr;
     std::string plain_;
     std::vector<Text> parts_;

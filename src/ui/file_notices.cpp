@@ -14,10 +14,6 @@ QString shown(const std::string& path) {
     return QDir::toNativeSeparators(QFile::decodeName(path.c_str()));
 }
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("zt::FileNotices", text);
-}
-
 } // namespace
 
 QStringList startupNotices(const GameFolders& folders, const HighScoresRead& read,
@@ -26,21 +22,30 @@ QStringList startupNotices(const GameFolders& folders, const HighScoresRead& rea
     if (!folders.playerFolderProblem.empty()) {
         const QString problem = QString::fromStdString(folders.playerFolderProblem);
         notices << (folders.playerFolder.empty()
-                        ? tr("There is no folder for your files: %1.").arg(problem)
-                        : tr("Your files cannot be kept in %1: it %2.")
+                        ? QCoreApplication::translate("zt::FileNotices",
+                                                      "There is no folder for your files: %1.")
+                              .arg(problem)
+                        : QCoreApplication::translate("zt::FileNotices",
+                                                      "Your files cannot be kept in %1: it %2.")
                               .arg(shown(folders.playerFolder), problem)) +
                        QLatin1Char(' ') +
-                       tr("High scores made now are shown but not kept, and the save and open "
-                          "dialogs start in your home folder.");
+                       QCoreApplication::translate(
+                           "zt::FileNotices",
+                           "High scores made now are shown but not kept, and the save and open "
+                           "dialogs start in your home folder.");
     }
     if (read.unreadable) {
-        notices << tr("The high score file %1 %2. It is left alone: high scores made now are "
-                      "shown but not kept.")
+        notices << QCoreApplication::translate(
+                       "zt::FileNotices",
+                       "The high score file %1 %2. It is left alone: high scores made now are "
+                       "shown but not kept.")
                        .arg(shown(readPath), QString::fromStdString(read.problem));
     } else if (read.damaged) {
         const std::string copy = nextDamagedCopy(readPath);
-        notices << tr("The high score file %1 is damaged. The scores that could be read are "
-                      "kept; the damaged file will be kept as %2 when the list is next saved.")
+        notices << QCoreApplication::translate(
+                       "zt::FileNotices",
+                       "The high score file %1 is damaged. The scores that could be read are "
+                       "kept; the damaged file will be kept as %2 when the list is next saved.")
                        .arg(shown(readPath),
                             shown(copy.empty() ? readPath + kDamagedCopySuffix : copy));
     }

@@ -4,7 +4,9 @@
 
 #include "storage/saved_game.h"
 #include "ui/look.h"
+#include "ui/shown_text.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -34,14 +36,14 @@ QString askInDialog(QWidget* parent, const QString& folder, GameFileDialogKind k
     // Qt's own dialog, so it wears the game's look on every desktop.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     applySpaceLook(&dialog);
-    dialog.setNameFilter(QString::fromLatin1(kSavedGameFilter));
+    dialog.setNameFilter(shownText(kSavedGameFilter));
     if (kind == GameFileDialogKind::Save) {
-        dialog.setWindowTitle(QStringLiteral("Save Game"));
+        dialog.setWindowTitle(QCoreApplication::translate("zt::Main", "Save Game"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     } else {
-        dialog.setWindowTitle(QStringLiteral("Open Game"));
+        dialog.setWindowTitle(QCoreApplication::translate("zt::Main", "Open Game"));
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         // Any name, so that one typed without ".zht" reaches the rule below; a name that
         // is not there gets the game's own load message.

@@ -15,12 +15,12 @@ namespace zt {
 
 InstructionsForm::InstructionsForm(const Catalogue& catalogue, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("instructionsForm"));
-    setWindowTitle(QStringLiteral("Instructions"));
+    setWindowTitle(tr("Instructions"));
     applySpaceLook(this);
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("instructionsTabs"));
-    tabs_->setAccessibleName(QStringLiteral("Instructions"));
+    tabs_->setAccessibleName(tr("Instructions"));
     for (const InstructionPage& page : instructionPages(catalogue)) {
         auto* text = new QPlainTextEdit(shownText(page.text), tabs_);
         text->setObjectName(QString::fromStdString(page.textBoxName));
@@ -30,7 +30,7 @@ InstructionsForm::InstructionsForm(const Catalogue& catalogue, QWidget* parent) 
         tabs_->addTab(text, shownText(page.tab));
     }
 
-    auto* done = new QPushButton(QStringLiteral("&Done"), this);
+    auto* done = new QPushButton(tr("&Done"), this);
     done->setObjectName(QStringLiteral("doneButton"));
     done->setDefault(true);
     connect(done, &QPushButton::clicked, this, &QDialog::accept);

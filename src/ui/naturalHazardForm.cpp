@@ -11,9 +11,9 @@
 namespace zt {
 
 NaturalHazardForm::NaturalHazardForm(GameSession& session, QWidget* parent)
-    : EventForm(session, parent, "naturalHazardForm", "Natural Hazard", "hazard.jpg", false,
+    : EventForm(session, parent, "naturalHazardForm", tr("Natural Hazard"), "hazard.jpg", false,
                 "natural.wav") {
-    QLabel* alertLabel = addText("Label1", QStringLiteral("ALERT"));
+    QLabel* alertLabel = addText("Label1", tr("ALERT"));
     QFont big = scaledFont(alertLabel->font(), 2.2);
     big.setBold(true);
     alertLabel->setFont(big);
@@ -21,10 +21,10 @@ NaturalHazardForm::NaturalHazardForm(GameSession& session, QWidget* parent)
     setTextColour(alertLabel, kRed);
     hazardLabel_ = addText("hazardLabel", QString());
     setTextColour(hazardLabel_, kYellow);
-    addOption("goAroundOption", "Go around (always safe but costs time).");
+    addOption("goAroundOption", tr("Go around (always safe but costs time)."));
     addOption("ProceedeOption",
-              "Proceede on course (faster but can lead to shield damadge or destruction).");
-    addCommand("goButton", "GO!");
+              tr("Proceede on course (faster but can lead to shield damadge or destruction)."));
+    addCommand("goButton", tr("GO!"));
 }
 
 void NaturalHazardForm::prepare() {
