@@ -494,7 +494,7 @@ Bilder und Klänge stammen aus den eigenen Werkzeugen des Spiels.</translation>
     </message>
     <message>
         <source>Your files cannot be kept in %1: it %2.</source>
-        <translation>Ihre Dateien können nicht in %1 abgelegt werden: %2.</translation>
+        <translation>Ihre Dateien können nicht in %1 abgelegt werden: Dieser Pfad %2.</translation>
     </message>
     <message>
         <source>High scores made now are shown but not kept, and the save and open dialogs start in your home folder.</source>
@@ -502,7 +502,7 @@ Bilder und Klänge stammen aus den eigenen Werkzeugen des Spiels.</translation>
     </message>
     <message>
         <source>The high score file %1 %2. It is left alone: high scores made now are shown but not kept.</source>
-        <translation>Die Rekorddatei %1: %2. Sie bleibt unverändert; neue Rekorde werden angezeigt, aber nicht gespeichert.</translation>
+        <translation>Die Rekorddatei %1 %2. Sie bleibt unverändert; neue Rekorde werden angezeigt, aber nicht gespeichert.</translation>
     </message>
     <message>
         <source>The high score file %1 is damaged. The scores that could be read are kept; the damaged file will be kept as %2 when the list is next saved.</source>
@@ -1293,6 +1293,38 @@ Strafen und Honorare kommen zu Ihren Schulden hinzu, sie werden nicht von Ihrem 
     <message>
         <source>Zenthari Trader Files (*.zht)</source>
         <translation>Zenthari-Trader-Spielstände (*.zht)</translation>
+    </message>
+    <message>
+        <source>is not a full path</source>
+        <translation>ist kein vollständiger Pfad</translation>
+    </message>
+    <message>
+        <source>is not a folder</source>
+        <translation>ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>cannot be written</source>
+        <translation>ist nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>is a link to nothing</source>
+        <translation>ist eine Verknüpfung ins Leere</translation>
+    </message>
+    <message>
+        <source>cannot be made</source>
+        <translation>kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>neither HOME nor XDG_DATA_HOME is set</source>
+        <translation>weder HOME noch XDG_DATA_HOME ist gesetzt</translation>
+    </message>
+    <message>
+        <source>is missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>ist keine reguläre Datei</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/file_notices.h"
 
+#include "core/text.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -14,13 +16,19 @@ QString shown(const std::string& path) {
     return QDir::toNativeSeparators(QFile::decodeName(path.c_str()));
 }
 
+// A file's or folder's problem as the rules word it; the fixed ones are translated, those that
+// name a path or the system's reason stay as the rules wrote them.
+QString problemText(const std::string& problem) {
+    return QCoreApplication::translate(kRulesContext, problem.c_str());
+}
+
 } // namespace
 
 QStringList startupNotices(const GameFolders& folders, const HighScoresRead& read,
                            const std::string& readPath) {
     QStringList notices;
     if (!folders.playerFolderProblem.empty()) {
-        const QString problem = QString::fromStdString(folders.playerFolderProblem);
+        const QString problem = problemText(folders.playerFolderProblem);
         notices << (folders.playerFolder.empty()
                         ? QCoreApplication::translate("zt::FileNotices",
                                                       "There is no folder for your files: %1.")
@@ -39,7 +47,7 @@ QStringList startupNotices(const GameFolders& folders, const HighScoresRead& rea
                        "zt::FileNotices",
                        "The high score file %1 %2. It is left alone: high scores made now are "
                        "shown but not kept.")
-                       .arg(shown(readPath), QString::fromStdString(read.problem));
+                       .arg(shown(readPath), problemText(read.problem));
     } else if (read.damaged) {
         const std::string copy = nextDamagedCopy(readPath);
         notices << QCoreApplication::translate(

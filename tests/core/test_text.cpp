@@ -15,7 +15,8 @@ Text plain(const char* text) {
 // translation puts them, a part may itself be a template, and a % that numbers no part stays.
 TEST(Text, FillsEachTranslatedTemplateWithItsParts) {
     const Text ship{"  %1: speed %2\n", {plain("Planet Hopper"), plain("1")}};
-    const Text page{"Ships %1 and %2:\n%3", {plain("7 %"), plain("%1"), Text::joined({ship, ship})}};
+    const Text page{"Ships %1 and %2:\n%3",
+                    {plain("7 %"), plain("%1"), Text::joined({ship, ship})}};
     EXPECT_EQ(page.english(),
               "Ships 7 % and %1:\n  Planet Hopper: speed 1\n  Planet Hopper: speed 1\n");
     const auto german = [](const char* source) -> std::string {
