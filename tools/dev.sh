@@ -9,6 +9,7 @@
 #   tools/dev.sh format         format every C++ file of the tree with .clang-format
 #   tools/dev.sh format-check   fail on any C++ file that clang-format would change
 #   tools/dev.sh licence-check  fail on any file without its copyright and licence (reuse lint)
+#   tools/dev.sh translations   bring translations/*.ts in step with the code (lupdate)
 # Extra arguments after "test" go to ctest (for example: -R Market). ZT_PRESET picks the
 # CMake preset that play and test use (default; asan the sanitizers; ci those and -Werror).
 # For developers, under the sanitizers (clang and the fuzz preset, built into build/fuzz):
@@ -23,7 +24,8 @@ cd "$root"
 # entry and the metainfo, and asks the desktop's own tools what opens a saved game).
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev
           libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream
-          shared-mime-info xdg-utils libfile-mimeinfo-perl)
+          shared-mime-info xdg-utils libfile-mimeinfo-perl qt6-l10n-tools qt6-tools-dev
+          qt6-tools-dev-tools qt6-translations-l10n)
 
 install_missing() {
     local missing=()
@@ -114,7 +116,7 @@ case "${1:-}" in
         ;;
     package)
         packages=(build-essential debhelper cmake ninja-build qt6-base-dev qt6-multimedia-dev
-                  libgtest-dev libgmock-dev lintian)
+                  qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools libgtest-dev libgmock-dev lintian)
         install_missing
         # Built from a copy of the tree, so the source stays clean and everything the build
         # leaves (the .deb, .buildinfo and .changes beside the copy) is under build/package/.
@@ -143,13 +145,18 @@ case "${1:-}" in
         cxx_files | xargs -0 clang-format --dry-run --Werror
         echo "Every C++ file is formatted"
         ;;
+    translations)
+        packages=(qt6-l10n-tools)
+        install_missing
+        "$root/tools/translations.sh" update
+        ;;
     licence-check)
         packages=(reuse)
         install_missing
         reuse lint
         ;;
     *)
-        echo "usage: tools/dev.sh play|test [ctest arguments]|package|format|format-check|licence-check|fuzz [seconds]|soak [actions] [seed]" >&2
+        echo "usage: tools/dev.sh play|test [ctest arguments]|package|format|format-check|licence-check|translations|fuzz [seconds]|soak [actions] [seed]" >&2
         exit 2
         ;;
 esac

@@ -9,10 +9,13 @@
 #include "core/random.h"
 #include "storage/file_io.h"
 #include "storage/game_folders.h"
+#include "ui/languages.h"
 #include "ui/look.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSocketNotifier>
 
@@ -112,15 +115,20 @@ int main(int argc, char** argv) {
     const zt::GameFolders folders = zt::decideGameFolders(
         QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
         zt::kInstalledDataFromProgram, zt::UserEnvironment::ofThisProcess());
+    // The desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), English when the game does
+    // not speak it. Money and numbers keep the game's own format in every language.
+    zt::installTranslations(QDir(QFile::decodeName(folders.dataFolder.c_str()))
+                                .filePath(QStringLiteral("translations")),
+                            QLocale::system().uiLanguages());
     zt::ClockRandom rng;
     std::unique_ptr<zt::Main> window;
     try {
         window = std::make_unique<zt::Main>(folders, rng);
     } catch (const zt::CatalogueError& e) {
         std::fprintf(stderr, "Zenthari Trader cannot start: %s\n", e.what());
-        QMessageBox::critical(
-            nullptr, "Zenthari Trader",
-            QString("The game cannot start:\n%1").arg(QString::fromUtf8(e.what())));
+        QMessageBox::critical(nullptr, "Zenthari Trader",
+                              QCoreApplication::translate("zt::Main", "The game cannot start:\n%1")
+                                  .arg(QString::fromUtf8(e.what())));
         return 1;
     }
     closeOnTerminationSignals(*window);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "core/catalogue.h"
+#include "core/text.h"
 
 #include <string>
 #include <vector>
@@ -11,9 +12,9 @@ namespace zt {
 // One page of the player's manual: the caption of its tab, the name of the text box that
 // shows it, and the text itself.
 struct InstructionPage {
-    std::string tab;
+    Text tab;
     std::string textBoxName;
-    std::string text;
+    Text text;
 };
 
 // The six pages of the manual, in tab order: Overview, Trading, Movement, Shipyards,

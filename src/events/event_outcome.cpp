@@ -22,10 +22,16 @@ bool shieldsHold(GameState& state, int damage) {
 }
 
 void destroyShip(GameState& state, ShipLoss cause, EventOutcome& outcome) {
-    const char* attempt = cause == ShipLoss::Hazard ? "get through" : "get away";
-    outcome.messages.push_back(std::string("You tried to ") + attempt +
-                               ", but your ship was DESTROYED! You have been given another "
-                               "Planet Hopper and your debt has been increased by $10,000!");
+    outcome.messages.push_back(
+        cause == ShipLoss::Hazard
+            ? ZT_TRANSLATE_NOOP("zt::Rules",
+                                "You tried to get through, but your ship was DESTROYED! You have "
+                                "been given another Planet Hopper and your debt has been "
+                                "increased by $10,000!")
+            : ZT_TRANSLATE_NOOP("zt::Rules",
+                                "You tried to get away, but your ship was DESTROYED! You have "
+                                "been given another Planet Hopper and your debt has been "
+                                "increased by $10,000!"));
     emptyHold(state);
     state.shipType = 1;
     state.shields = kReplacementShields;

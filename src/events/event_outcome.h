@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "core/game_state.h"
+#include "core/text.h"
 
 #include <cstdint>
 #include <string>
@@ -12,7 +13,7 @@ namespace zt {
 // What an event window's command did: the message boxes to show, in order. The state itself
 // has already been changed by the rule.
 struct EventOutcome {
-    std::vector<std::string> messages;
+    std::vector<Text> messages;
     bool shipDestroyed = false;
 };
 

@@ -9,25 +9,24 @@
 namespace zt {
 namespace {
 
-// The court's sentence: the fine goes on the debt, the years on the Earth time.
-void sentence(GameState& state, std::int32_t fine, int years, std::string message,
+// The court's sentence: the fine goes on the debt, the years on the Earth time. `verdict`
+// says it: %1 is the fine in dollars, %2 the years in prison.
+void sentence(GameState& state, std::int32_t fine, int years, const char* verdict,
               EventOutcome& outcome) {
     state.debt = addToDebt(state.debt, fine);
     state.earthTime = state.earthTime.plus(Decimal::whole(years));
-    outcome.messages.push_back(std::move(message));
+    outcome.messages.push_back(
+        {verdict, {Text::plain(std::to_string(fine)), Text::plain(std::to_string(years))}});
 }
 
 // A conviction after running or a lost trial: the cargo is confiscated, then a fine of
 // $1,000 to $10,000 in thousands and 2 to 20 years, drawn in that order.
-void heavySentence(GameState& state, const std::string& found, EventOutcome& outcome,
+void heavySentence(GameState& state, const char* verdict, EventOutcome& outcome,
                    RandomSource& rng) {
     emptyHold(state);
     const std::int32_t fine = 1000 * wholeBetween(rng, 1, 10);
     const int years = wholeBetween(rng, 2, 20);
-    sentence(state, fine, years,
-             found + " You have been fined $" + std::to_string(fine) + " and spend to " +
-                 std::to_string(years) + " years in prison.",
-             outcome);
+    sentence(state, fine, years, verdict, outcome);
 }
 
 } // namespace
@@ -44,16 +43,22 @@ EventOutcome faceIrs(GameState& state, const Catalogue& catalogue, IrsChoice cho
     EventOutcome outcome;
     switch (choice) {
     case IrsChoice::DumpCargo:
-        outcome.messages.push_back("Your cargo is jetisoned before the IRS can board your ship. "
-                                   "The investigator angrily stomps off back to his ship.");
+        outcome.messages.push_back(ZT_TRANSLATE_NOOP(
+            "zt::Rules", "Your cargo is jetisoned before the IRS can board your ship. "
+                         "The investigator angrily stomps off back to his ship."));
         emptyHold(state);
         break;
     case IrsChoice::Run:
         if (rollPercent(rng) > 40 + 2 * currentShip(state, catalogue).speedFactor()) {
-            heavySentence(state, "The IRS catches you and confiscates your cargo!", outcome, rng);
+            heavySentence(state,
+                          ZT_TRANSLATE_NOOP("zt::Rules",
+                                            "The IRS catches you and confiscates your cargo! You "
+                                            "have been fined $%1 and spend to %2 years in prison."),
+                          outcome, rng);
         } else {
-            outcome.messages.push_back("You are able to get away from the IRS, but wonder how "
-                                       "long it will be before they find you again.");
+            outcome.messages.push_back(ZT_TRANSLATE_NOOP(
+                "zt::Rules", "You are able to get away from the IRS, but wonder how "
+                             "long it will be before they find you again."));
         }
         break;
     case IrsChoice::PleadGuilty: {
@@ -61,20 +66,25 @@ EventOutcome faceIrs(GameState& state, const Catalogue& catalogue, IrsChoice cho
         const std::int32_t fine = 1000;
         const int years = wholeBetween(rng, 2, 4);
         sentence(state, fine, years,
-                 "You have been found guilty of posetion of illegal goods! The judge is leniant "
-                 "and fines you $" +
-                     std::to_string(fine) + " and gives you " + std::to_string(years) +
-                     " years in prison.",
+                 ZT_TRANSLATE_NOOP("zt::Rules",
+                                   "You have been found guilty of posetion of illegal goods! The "
+                                   "judge is leniant and fines you $%1 and gives you %2 years in "
+                                   "prison."),
                  outcome);
         break;
     }
     case IrsChoice::HireAttorney:
         state.debt = addToDebt(state.debt, attorneyFee(state.cash));
         if (rollPercent(rng) < 50) {
-            heavySentence(state, "You have been found guilty of posetion of illegal cargo!",
+            heavySentence(state,
+                          ZT_TRANSLATE_NOOP("zt::Rules",
+                                            "You have been found guilty of posetion of illegal "
+                                            "cargo! You have been fined $%1 and spend to %2 years "
+                                            "in prison."),
                           outcome, rng);
         } else {
-            outcome.messages.push_back("Your attorney gets you acquitted on a technicality!");
+            outcome.messages.push_back(ZT_TRANSLATE_NOOP(
+                "zt::Rules", "Your attorney gets you acquitted on a technicality!"));
         }
         break;
     }

@@ -15,7 +15,7 @@ namespace zt {
 int drawHazard(RandomSource& rng);
 
 // The hazard window's prompt for hazard `hazard` (1..5).
-std::string hazardPrompt(const Catalogue& catalogue, int hazard);
+Text hazardPrompt(const Catalogue& catalogue, int hazard);
 
 // The two ways past a hazard.
 enum class HazardChoice { GoAround, Proceed };

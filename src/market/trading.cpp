@@ -86,9 +86,10 @@ MarketView marketHere(const GameState& state, const Catalogue& catalogue, Market
     return marketOf(state, catalogue, kind);
 }
 
-std::string marketTitle(const GameState& state, MarketKind kind) {
-    return state.galaxies[state.currentGalaxy].name +
-           (kind == MarketKind::tradingPost ? " Trading Post" : " Black Market");
+Text marketTitle(const GameState& state, MarketKind kind) {
+    return {kind == MarketKind::tradingPost ? ZT_TRANSLATE_NOOP("zt::Rules", "%1 Trading Post")
+                                            : ZT_TRANSLATE_NOOP("zt::Rules", "%1 Black Market"),
+            {Text::plain(state.galaxies[state.currentGalaxy].name)}};
 }
 
 std::int64_t purchaseMaximum(const MarketView& market, int slot) {

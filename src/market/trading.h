@@ -6,6 +6,7 @@
 #include "core/answer.h"
 #include "core/catalogue.h"
 #include "core/game_state.h"
+#include "core/text.h"
 
 #include <cstdint>
 #include <string>
@@ -58,7 +59,7 @@ Market marketHere(GameState& state, const Catalogue& catalogue, MarketKind kind)
 MarketView marketHere(const GameState& state, const Catalogue& catalogue, MarketKind kind);
 
 // The title of a market's windows: the galaxy's name and " Trading Post" or " Black Market".
-std::string marketTitle(const GameState& state, MarketKind kind);
+Text marketTitle(const GameState& state, MarketKind kind);
 
 // The galaxy buys a good exactly while its demand quantity for it is not 0.
 inline bool buysGood(const MarketView& market, int good) {

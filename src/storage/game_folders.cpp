@@ -3,6 +3,7 @@
 #include "storage/game_folders.h"
 
 #include "core/catalogue.h"
+#include "core/text.h"
 #include "storage/high_scores.h"
 
 #include <cerrno>
@@ -78,26 +79,29 @@ GameFolders GameFolders::besideProgram(const std::string& folder) {
 
 std::string folderProblem(const std::string& folder) {
     fs::path at = fs::path(folder).lexically_normal();
-    if (at.empty() || !at.is_absolute()) return "is not a full path";
+    if (at.empty() || !at.is_absolute())
+        return ZT_TRANSLATE_NOOP("zt::Rules", "is not a full path");
     bool made = true; // `at` is the folder itself, not one above it
     for (;; made = false) {
         struct stat info {};
         if (::stat(at.c_str(), &info) == 0) {
             const std::string where = made ? "" : ": " + at.string();
             if (!S_ISDIR(info.st_mode))
-                return made ? "is not a folder" : "cannot be made" + where + " is not a folder";
+                return made ? ZT_TRANSLATE_NOOP("zt::Rules", "is not a folder")
+                            : "cannot be made" + where + " is not a folder";
             if (::access(at.c_str(), W_OK | X_OK) != 0)
-                return made ? "cannot be written" : "cannot be made" + where + " cannot be written";
+                return made ? ZT_TRANSLATE_NOOP("zt::Rules", "cannot be written")
+                            : "cannot be made" + where + " cannot be written";
             return {};
         }
         const int why = errno;
         // A link to nothing cannot be made into a folder either.
         if (struct stat link{}; why == ENOENT && ::lstat(at.c_str(), &link) == 0)
-            return made ? "is a link to nothing"
+            return made ? ZT_TRANSLATE_NOOP("zt::Rules", "is a link to nothing")
                         : "cannot be made: " + at.string() + " is a link to nothing";
         if (why != ENOENT && why != ENOTDIR)
             return "cannot be reached (" + std::string(std::strerror(why)) + ")";
-        if (!at.has_relative_path()) return "cannot be made";
+        if (!at.has_relative_path()) return ZT_TRANSLATE_NOOP("zt::Rules", "cannot be made");
         at = at.parent_path();
     }
 }
@@ -125,7 +129,8 @@ GameFolders decideGameFolders(const std::string& programFolder, const std::strin
     folders.highScoresFile.clear();
     folders.savesFolder.clear();
     folders.playerFolder.clear();
-    folders.playerFolderProblem = "neither HOME nor XDG_DATA_HOME is set";
+    folders.playerFolderProblem =
+        ZT_TRANSLATE_NOOP("zt::Rules", "neither HOME nor XDG_DATA_HOME is set");
     if (const std::string own = userDataFolder(environment); !own.empty()) {
         const fs::path mine = fs::path(own) / kGameFolderName;
         folders.playerFolder = mine.string();

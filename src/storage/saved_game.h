@@ -3,6 +3,7 @@
 #pragma once
 #include "core/catalogue.h"
 #include "core/game_state.h"
+#include "core/text.h"
 
 #include <stdexcept>
 #include <string>
@@ -11,12 +12,14 @@
 namespace zt {
 
 // What the player is told when a game cannot be saved or loaded.
-inline constexpr const char* kCannotWriteMessage = "Error: Cannot write to file.";
+inline constexpr const char* kCannotWriteMessage =
+    ZT_TRANSLATE_NOOP("zt::Rules", "Error: Cannot write to file.");
 inline constexpr const char* kDamagedFileMessage =
-    "Error: Either the file does not exist or it is damadged.";
+    ZT_TRANSLATE_NOOP("zt::Rules", "Error: Either the file does not exist or it is damadged.");
 
 // The file dialog's filter for saved games.
-inline constexpr const char* kSavedGameFilter = "Zenthari Trader Files (*.zht)";
+inline constexpr const char* kSavedGameFilter =
+    ZT_TRANSLATE_NOOP("zt::Rules", "Zenthari Trader Files (*.zht)");
 
 // A saved game holds 1335 lines: the state line, 6 black cargo and 20 cargo lines, 79 lines
 // for each of the 16 galaxies, the game length, the Earth time and the 42 map cells.

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/small_file.h"
 
+#include "core/text.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -92,9 +94,9 @@ std::string smallFileProblem(const SmallFile& file, std::uintmax_t limit) {
     case SmallFile::Status::read:
         return "was read";
     case SmallFile::Status::missing:
-        return "is missing";
+        return ZT_TRANSLATE_NOOP("zt::Rules", "is missing");
     case SmallFile::Status::notAFile:
-        return "is not a regular file";
+        return ZT_TRANSLATE_NOOP("zt::Rules", "is not a regular file");
     case SmallFile::Status::tooLarge:
         return limit >= 1024 * 1024
                    ? "is larger than " + std::to_string(limit / (1024 * 1024)) + " MiB"

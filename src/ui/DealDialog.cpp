@@ -19,9 +19,9 @@ namespace zt {
 
 DealDialog::DealDialog(GameSession& session, MarketKind kind, const Texts& texts, QWidget* parent)
     : QDialog(parent), session_(session), kind_(kind) {
-    setUpWindow(this, texts.objectName, texts.windowCaption);
+    setUpWindow(this, texts.objectName, tr(texts.windowCaption));
     title_ = headingLabel(texts.titleName, QString(), 1.5, this);
-    QLabel* division = headingLabel("Label2", QString::fromLatin1(texts.division), 1.1, this);
+    QLabel* division = headingLabel("Label2", tr(texts.division), 1.1, this);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(14);
@@ -29,24 +29,24 @@ DealDialog::DealDialog(GameSession& session, MarketKind kind, const Texts& texts
     for (const Figure& f : texts.figures) {
         QLabel* value = valueLabel(f.valueName, this);
         figures_[static_cast<std::size_t>(row)] = value;
-        addFormRows(grid, row++, {{f.captionName, f.caption, value}});
+        addFormRows(grid, row++, {{f.captionName, tr(f.caption), value}});
     }
     maxLabel_ = fillFigure("maxLabel", this);
     QFont underlined = maxLabel_->font();
     underlined.setUnderline(true);
     maxLabel_->setFont(underlined);
-    number_ = amountBox("Number", texts.numberName, this);
-    addFormRows(
-        grid, row,
-        {{"Label5", texts.maxCaption, maxLabel_}, {"Label6", texts.numberCaption, number_}});
+    number_ = amountBox("Number", tr(texts.numberName), this);
+    addFormRows(grid, row,
+                {{"Label5", tr(texts.maxCaption), maxLabel_},
+                 {"Label6", tr(texts.numberCaption), number_}});
     fillsBox(maxLabel_, number_, [this] { return maxLabel_->text(); });
 
-    QLabel* hint =
-        captionLabel("Label8", "Click on the max number to put that number into the box!", this);
+    QLabel* hint = captionLabel(
+        "Label8", tr("Click on the max number to put that number into the box!"), this);
     hint->setWordWrap(true);
 
-    QPushButton* action = actionButton(texts.actionName, texts.actionCaption, this);
-    QPushButton* done = actionButton("doneButton", "Done", this);
+    QPushButton* action = actionButton(texts.actionName, tr(texts.actionCaption), this);
+    QPushButton* done = actionButton("doneButton", tr("Done"), this);
     connect(action, &QPushButton::clicked, this, [this] { act(); });
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
     number_->setAction(action);
@@ -73,7 +73,7 @@ MarketView DealDialog::market() const {
 void DealDialog::openDeal(int index) {
     index_ = index;
     const MarketView m = market();
-    title_->setText(qtext(marketTitle(m.state, kind_)));
+    title_->setText(shownText(marketTitle(m.state, kind_)));
     figure(0)->setText(qtext(m.names[good(m)]));
     figure(1)->setText(QString::number(price(m)));
     showFigures(m);

@@ -11,6 +11,7 @@
 #include "ui/SoundPlayer.h"
 #include "ui/file_notices.h"
 #include "ui/media_files.h"
+#include "ui/shown_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +29,9 @@ GameSession::GameSession(const GameFolders& folders, RandomSource& rng, QObject*
     const HighScoresRead read = readHighScores(readPath);
     highScores_ = read.scores;
     startupNotices_ = zt::startupNotices(folders_, read, readPath);
-    catalogue_ = loadCatalogue(QFile::encodeName(folder.filePath(kStringsFileName)).toStdString());
+    catalogue_ = loadCatalogue(
+        QFile::encodeName(folder.filePath(QLatin1String(kStringsFileName))).toStdString());
+    translateCatalogueNames(catalogue_);
     sound_ = new SoundPlayer(folder.filePath(QStringLiteral("Sounds")), this);
     if (!folders_.playerFolder.empty() && folders_.playerFolderProblem.empty())
         keptGamePath_ = (std::filesystem::path(folders_.playerFolder) / kKeptGameFileName).string();

@@ -26,6 +26,7 @@
 #include "ui/panel_parts.h"
 #include "ui/sdSearchForm.h"
 #include "ui/shopForm.h"
+#include "ui/shown_text.h"
 #include "ui/spacePiratesForm.h"
 #include "ui/startNewGameForm.h"
 #include "ui/startupForm.h"
@@ -49,7 +50,8 @@ namespace zt {
 
 namespace {
 
-const char* const kTrendsShift = "CONSUMER TRENDS SHIFT!! ALL GALAXIES SUPPLIES/DEMANDS CHANGE!";
+const char* const kTrendsShift =
+    QT_TRANSLATE_NOOP("zt::Main", "CONSUMER TRENDS SHIFT!! ALL GALAXIES SUPPLIES/DEMANDS CHANGE!");
 
 } // namespace
 
@@ -85,8 +87,7 @@ Main::Main(const GameFolders& folders, RandomSource& rng, QWidget* parent)
 
     GameSession& s = *session_;
     connect(&s, &GameSession::statusChanged, this, &Main::updateCommands);
-    connect(&s, &GameSession::trendsShifted, this,
-            [this] { showMessage(this, QString::fromLatin1(kTrendsShift)); });
+    connect(&s, &GameSession::trendsShifted, this, [this] { showMessage(this, tr(kTrendsShift)); });
     connect(&s, &GameSession::naturalHazardMet, this, [this] { alert(naturalHazardForm_); });
     connect(&s, &GameSession::spacePiratesMet, this, [this] { alert(spacePiratesForm_); });
     connect(&s, &GameSession::irsMet, this, [this] { alert(irsForm_); });
@@ -117,21 +118,22 @@ template <class Form> void Main::alert(OnceWindow<Form>& window) {
 }
 
 QWidget* Main::buildActionsPanel() {
-    QGroupBox* box = panelFrame("Frame4", "Actions", nullptr);
+    QGroupBox* box = panelFrame("Frame4", tr("Actions"), nullptr);
     const struct {
         QPushButton* ActionButtons::*button;
         const char* name;
         const char* caption;
-    } buttons[] = {{&ActionButtons::trade, "tradeButton", "Trade"},
-                   {&ActionButtons::blackMarket, "blackMarketButton", "Black Market"},
-                   {&ActionButtons::bank, "bankButton", "Bank"},
-                   {&ActionButtons::buyFuel, "buyFuelButton", "Buy Fuel"},
-                   {&ActionButtons::repairShield, "repairShieldButton", "Repair Shield"},
-                   {&ActionButtons::buyNewShip, "buyNewShipButton", "Buy New Ship"}};
+    } buttons[] = {
+        {&ActionButtons::trade, "tradeButton", QT_TR_NOOP("Trade")},
+        {&ActionButtons::blackMarket, "blackMarketButton", QT_TR_NOOP("Black Market")},
+        {&ActionButtons::bank, "bankButton", QT_TR_NOOP("Bank")},
+        {&ActionButtons::buyFuel, "buyFuelButton", QT_TR_NOOP("Buy Fuel")},
+        {&ActionButtons::repairShield, "repairShieldButton", QT_TR_NOOP("Repair Shield")},
+        {&ActionButtons::buyNewShip, "buyNewShipButton", QT_TR_NOOP("Buy New Ship")}};
     auto* grid = new QGridLayout(box);
     int i = 0;
     for (const auto& b : buttons) {
-        buttons_.*b.button = panelButton(b.name, b.caption, box);
+        buttons_.*b.button = panelButton(b.name, tr(b.caption), box);
         grid->addWidget(buttons_.*b.button, i / 3, i % 3);
         ++i;
     }
@@ -147,14 +149,14 @@ void Main::buildMenus() {
     };
     const auto fill = [this](const char* menuName, const char* caption,
                              std::initializer_list<Entry> entries) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(caption));
+        QMenu* menu = menuBar()->addMenu(tr(caption));
         menu->setObjectName(QString::fromLatin1(menuName));
         for (const Entry& e : entries) {
             if (!e.action) {
                 menu->addSeparator();
                 continue;
             }
-            QAction* action = menu->addAction(QString::fromUtf8(e.caption));
+            QAction* action = menu->addAction(tr(e.caption));
             action->setObjectName(QString::fromLatin1(e.name));
             action->setShortcut(e.shortcut);
             menus_.*e.action = action;
@@ -163,45 +165,49 @@ void Main::buildMenus() {
     const Entry separator{nullptr, nullptr, nullptr, {}};
     const auto ctrl = [](Qt::Key key) { return QKeySequence(Qt::CTRL | key); };
     using M = Menus;
-    fill("fileMenu", "&File",
-         {{&M::newGame, "newGameMenu", "&New Game", ctrl(Qt::Key_N)},
+    fill("fileMenu", QT_TR_NOOP("&File"),
+         {{&M::newGame, "newGameMenu", QT_TR_NOOP("&New Game"), ctrl(Qt::Key_N)},
           separator,
-          {&M::saveGame, "saveGameMenu", "&Save Game", ctrl(Qt::Key_S)},
-          {&M::openGame, "openGameMenu", "&Open Game", ctrl(Qt::Key_O)},
+          {&M::saveGame, "saveGameMenu", QT_TR_NOOP("&Save Game"), ctrl(Qt::Key_S)},
+          {&M::openGame, "openGameMenu", QT_TR_NOOP("&Open Game"), ctrl(Qt::Key_O)},
           separator,
-          {&M::highScores, "highScoresMenu", "&High Scores", {}},
-          {&M::statistics, "statisticsMenu", "S&tatistics", {}},
+          {&M::highScores, "highScoresMenu", QT_TR_NOOP("&High Scores"), {}},
+          {&M::statistics, "statisticsMenu", QT_TR_NOOP("S&tatistics"), {}},
           separator,
-          {&M::exit, "exitMenu", "&Exit", ctrl(Qt::Key_X)}});
-    fill("editMenu", "&Edit",
-         {{&M::undo, "undoMenu", "&Undo", QKeySequence(Qt::ALT | Qt::Key_Backspace)},
-          {&M::redo, "redoMenu", "&Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}});
+          {&M::exit, "exitMenu", QT_TR_NOOP("&Exit"), ctrl(Qt::Key_X)}});
+    fill("editMenu", QT_TR_NOOP("&Edit"),
+         {{&M::undo, "undoMenu", QT_TR_NOOP("&Undo"), QKeySequence(Qt::ALT | Qt::Key_Backspace)},
+          {&M::redo, "redoMenu", QT_TR_NOOP("&Redo"),
+           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}});
     // Desktop players quit with Ctrl+Q (the desktops' Quit key; spelled out, since a
     // platform without a theme has none); Ctrl+Y redoes as in many programs.
     menus_.exit->setShortcuts({ctrl(Qt::Key_X), ctrl(Qt::Key_Q)});
     menus_.redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), ctrl(Qt::Key_Y)});
-    fill("gameMenu", "&Game",
-         {{&M::go, "goMenu", "&Go to selected destination", ctrl(Qt::Key_G)},
+    fill("gameMenu", QT_TR_NOOP("&Game"),
+         {{&M::go, "goMenu", QT_TR_NOOP("&Go to selected destination"), ctrl(Qt::Key_G)},
           separator,
-          {&M::trade, "tradeMenu", "&Trade", ctrl(Qt::Key_T)},
-          {&M::blackMarket, "blackMarketMenu", "&Black Market", ctrl(Qt::Key_Z)},
+          {&M::trade, "tradeMenu", QT_TR_NOOP("&Trade"), ctrl(Qt::Key_T)},
+          {&M::blackMarket, "blackMarketMenu", QT_TR_NOOP("&Black Market"), ctrl(Qt::Key_Z)},
           separator,
-          {&M::bank, "bankMenu", "&Bank", ctrl(Qt::Key_B)},
+          {&M::bank, "bankMenu", QT_TR_NOOP("&Bank"), ctrl(Qt::Key_B)},
           separator,
-          {&M::repairShield, "repairShieldMenu", "Repair &Shield", ctrl(Qt::Key_R)},
-          {&M::buyCargoModules, "buyCargoModulesMenu", "Buy &Cargo Modules", ctrl(Qt::Key_C)},
-          {&M::buyFuel, "buyFuelMenu", "Buy &Fuel", ctrl(Qt::Key_F)},
+          {&M::repairShield, "repairShieldMenu", QT_TR_NOOP("Repair &Shield"), ctrl(Qt::Key_R)},
+          {&M::buyCargoModules, "buyCargoModulesMenu", QT_TR_NOOP("Buy &Cargo Modules"),
+           ctrl(Qt::Key_C)},
+          {&M::buyFuel, "buyFuelMenu", QT_TR_NOOP("Buy &Fuel"), ctrl(Qt::Key_F)},
           separator,
-          {&M::buyNewShip, "buyNewShipMenu", "Buy New Shi&p", ctrl(Qt::Key_P)}});
-    fill("dataBankMenu", "&Data Bank",
-         {{&M::instructions, "instructionsMenu", "&Instructions", {}},
-          {&M::sdSearch, "sdSearchMenu", "&Supply/Demand Search", QKeySequence(Qt::Key_F2)},
-          {&M::normalGoodsPrices, "normalGoodsPricesMenu", "&Normal Goods Prices", {}},
-          {&M::captainsLog, "captainsLogMenu", "&Captain's Log", ctrl(Qt::Key_L)},
+          {&M::buyNewShip, "buyNewShipMenu", QT_TR_NOOP("Buy New Shi&p"), ctrl(Qt::Key_P)}});
+    fill("dataBankMenu", QT_TR_NOOP("&Data Bank"),
+         {{&M::instructions, "instructionsMenu", QT_TR_NOOP("&Instructions"), {}},
+          {&M::sdSearch, "sdSearchMenu", QT_TR_NOOP("&Supply/Demand Search"),
+           QKeySequence(Qt::Key_F2)},
+          {&M::normalGoodsPrices, "normalGoodsPricesMenu", QT_TR_NOOP("&Normal Goods Prices"), {}},
+          {&M::captainsLog, "captainsLogMenu", QT_TR_NOOP("&Captain's Log"), ctrl(Qt::Key_L)},
           separator,
-          {&M::about, "anoutMenu", "&About Zenthari Trader", {}}});
-    fill("soundMenu", "&Sound",
-         {{&M::soundOn, "soundOnMenu", "&On", {}}, {&M::soundOff, "soundOffMenu", "&Off", {}}});
+          {&M::about, "anoutMenu", QT_TR_NOOP("&About Zenthari Trader"), {}}});
+    fill("soundMenu", QT_TR_NOOP("&Sound"),
+         {{&M::soundOn, "soundOnMenu", QT_TR_NOOP("&On"), {}},
+          {&M::soundOff, "soundOffMenu", QT_TR_NOOP("&Off"), {}}});
     // The game has no cargo modules to sell.
     menus_.buyCargoModules->setEnabled(false);
 }
@@ -283,7 +289,7 @@ void Main::updateCommands() {
 void Main::updateEditMenu() {
     const UndoHistory& history = session_->history();
     const auto name = [](const char* command, const std::string& label) {
-        QString text = QString::fromLatin1(command);
+        QString text = tr(command);
         // A good's name is shown as it is, never as a mnemonic.
         if (!label.empty())
             text += QLatin1Char(' ') +
@@ -291,9 +297,9 @@ void Main::updateEditMenu() {
         return text;
     };
     const bool inPort = !session_->landing();
-    menus_.undo->setText(name("&Undo", history.undoLabel()));
+    menus_.undo->setText(name(QT_TR_NOOP("&Undo"), history.undoLabel()));
     menus_.undo->setEnabled(inPort && history.canUndo());
-    menus_.redo->setText(name("&Redo", history.redoLabel()));
+    menus_.redo->setText(name(QT_TR_NOOP("&Redo"), history.redoLabel()));
     menus_.redo->setEnabled(inPort && history.canRedo());
 }
 
@@ -384,7 +390,7 @@ void Main::saveGame() {
     if (file.isEmpty()) return;
     if (session_->saveGame(QFile::encodeName(file).toStdString())) return;
     beep();
-    showMessage(this, QString::fromLatin1(kCannotWriteMessage));
+    showMessage(this, shownText(kCannotWriteMessage));
 }
 
 bool Main::loadGame() {
@@ -395,7 +401,7 @@ bool Main::loadGame() {
 bool Main::loadGameFile(const QString& path) {
     if (!session_->loadGame(QFile::encodeName(path).toStdString())) {
         beep();
-        showMessage(this, QString::fromLatin1(kDamagedFileMessage));
+        showMessage(this, shownText(kDamagedFileMessage));
         return false;
     }
     return true;

@@ -54,7 +54,7 @@ int scaled(double k, int pixels) {
 } // namespace
 
 MapView::MapView(GameSession& session, QWidget* parent)
-    : QGroupBox(QStringLiteral("Map"), parent), session_(session) {
+    : QGroupBox(tr("Map"), parent), session_(session) {
     setObjectName(QStringLiteral("Frame1"));
     canvas_ = new MapCanvas(kUsualSize, this);
     canvas_->setObjectName(QStringLiteral("mapCanvas"));
@@ -252,13 +252,11 @@ void MapView::nameGalaxies() {
         const int g = state.cellGalaxy[cell];
         if (g < 1 || g > kGalaxies) continue;
         QString name = QString::fromStdString(state.galaxies[g].name);
-        if (cell == here) name += QStringLiteral(", current location");
+        if (cell == here) name += tr(", current location");
         if (playing && cell == state.selectedCell && cell != here)
-            name += QStringLiteral(", selected destination");
-        if (search_ && among(search_->supplying, g))
-            name += QStringLiteral(", supplies the searched good");
-        if (search_ && among(search_->demanding, g))
-            name += QStringLiteral(", demands the searched good");
+            name += tr(", selected destination");
+        if (search_ && among(search_->supplying, g)) name += tr(", supplies the searched good");
+        if (search_ && among(search_->demanding, g)) name += tr(", demands the searched good");
         mapImage_[static_cast<std::size_t>(cell - 1)]->setSpokenName(name);
     }
 }

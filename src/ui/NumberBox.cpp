@@ -39,7 +39,7 @@ bool belongsToTheDialog(int key) {
 
 } // namespace
 
-NumberBox::NumberBox(QWidget* parent) : QLineEdit("0", parent) {}
+NumberBox::NumberBox(QWidget* parent) : QLineEdit(QStringLiteral("0"), parent) {}
 
 std::optional<std::int64_t> NumberBox::amount() const {
     return readWholeAmount(text().toStdString());

@@ -17,15 +17,15 @@ namespace zt {
 RoutePanel::RoutePanel(GameSession& session, QAction* goMenu, QWidget* parent)
     : QGroupBox(parent), session_(session), goMenu_(goMenu) {
     setObjectName(QStringLiteral("Frame5"));
-    setTitle(QStringLiteral("Map Information (click on galaxy to view):"));
+    setTitle(tr("Map Information (click on galaxy to view):"));
     setPanelWidth(this);
-    selectedLocationLabel_ = panelValue("selectedLocationLabel", "Milky Way", this);
+    selectedLocationLabel_ = panelValue("selectedLocationLabel", QStringLiteral("Milky Way"), this);
     selectedSuppliesLabel_ = panelList("selectedSuppliesLabel", this);
     selectedDemandsLabel_ = panelList("selectedDemandsLabel", this);
-    fuelNeededLabel_ = panelValue("fuelNeededLabel", "0", this);
-    timeNeededLabel_ = panelValue("timeNeededLabel", "0", this);
-    bridgeTollLabel_ = panelValue("bridgeTollLabel", "$0", this);
-    goButton_ = panelButton("goButton", "GO", this);
+    fuelNeededLabel_ = panelValue("fuelNeededLabel", QStringLiteral("0"), this);
+    timeNeededLabel_ = panelValue("timeNeededLabel", QStringLiteral("0"), this);
+    bridgeTollLabel_ = panelValue("bridgeTollLabel", QStringLiteral("$0"), this);
+    goButton_ = panelButton("goButton", tr("GO"), this);
     QFont bold = scaledFont(goButton_->font(), 1.3);
     bold.setBold(true);
     goButton_->setFont(bold);
@@ -36,16 +36,16 @@ RoutePanel::RoutePanel(GameSession& session, QAction* goMenu, QWidget* parent)
     auto* grid = new QGridLayout(this);
     grid->setColumnStretch(1, 1);
     addFormRows(grid, 0,
-                {{nullptr, "Selected location:", selectedLocationLabel_},
-                 {nullptr, "Supplies:", selectedSuppliesLabel_},
-                 {nullptr, "Demands:", selectedDemandsLabel_}},
+                {{nullptr, tr("Selected location:"), selectedLocationLabel_},
+                 {nullptr, tr("Supplies:"), selectedSuppliesLabel_},
+                 {nullptr, tr("Demands:"), selectedDemandsLabel_}},
                 2, kPanelCaptions);
     auto* figures = new QGridLayout;
     figures->setHorizontalSpacing(12);
     addFormRows(figures, 0,
-                {{nullptr, "Fuel needed:", fuelNeededLabel_},
-                 {nullptr, "Time needed:", timeNeededLabel_},
-                 {nullptr, "Zenthari Bridge Toll:", bridgeTollLabel_}},
+                {{nullptr, tr("Fuel needed:"), fuelNeededLabel_},
+                 {nullptr, tr("Time needed:"), timeNeededLabel_},
+                 {nullptr, tr("Zenthari Bridge Toll:"), bridgeTollLabel_}},
                 1, kPanelCaptions);
     figures->setColumnStretch(1, 1);
     grid->addLayout(figures, 3, 0, 1, 2);

@@ -23,30 +23,30 @@ QString text(const std::string& s) {
 StatusPanel::StatusPanel(GameSession& session, QWidget* parent)
     : QGroupBox(parent), session_(session) {
     setObjectName(QStringLiteral("Frame3"));
-    setTitle(QStringLiteral("Status"));
+    setTitle(tr("Status"));
     setPanelWidth(this);
-    locationLabel_ = panelValue("locationLabel", "Milky Way", this);
+    locationLabel_ = panelValue("locationLabel", QStringLiteral("Milky Way"), this);
     locationSuppliesLabel_ = panelList("locationSuppliesLabel", this);
     locationDemandsLabel_ = panelList("locationDemandsLabel", this);
-    cashLabel_ = panelValue("cashLabel", "$5,000", this);
-    debtLabel_ = panelValue("debtLabel", "$0", this);
-    earthTimeLabel_ = panelValue("earthTimeLabel", "2300.00", this);
-    fuelLabel_ = panelValue("fuelLabel", "100 / 100", this);
-    shieldsLabel_ = panelValue("shieldsLabel", "100 / 100", this);
-    sdChartButton_ = panelButton("sdChartButton", "S/D", this);
-    sdChartButton_->setAccessibleName(QStringLiteral("Supply/Demand Search"));
+    cashLabel_ = panelValue("cashLabel", QStringLiteral("$5,000"), this);
+    debtLabel_ = panelValue("debtLabel", QStringLiteral("$0"), this);
+    earthTimeLabel_ = panelValue("earthTimeLabel", QStringLiteral("2300.00"), this);
+    fuelLabel_ = panelValue("fuelLabel", QStringLiteral("100 / 100"), this);
+    shieldsLabel_ = panelValue("shieldsLabel", QStringLiteral("100 / 100"), this);
+    sdChartButton_ = panelButton("sdChartButton", tr("S/D"), this);
+    sdChartButton_->setAccessibleName(tr("Supply/Demand Search"));
 
     auto* grid = new QGridLayout(this);
     grid->setColumnStretch(1, 1);
     addFormRows(grid, 0,
-                {{nullptr, "Location:", locationLabel_},
-                 {nullptr, "Supplies:", locationSuppliesLabel_},
-                 {nullptr, "Demands:", locationDemandsLabel_}},
+                {{nullptr, tr("Location:"), locationLabel_},
+                 {nullptr, tr("Supplies:"), locationSuppliesLabel_},
+                 {nullptr, tr("Demands:"), locationDemandsLabel_}},
                 3, kPanelCaptions);
     addFormRows(grid, 3,
-                {{nullptr, "Cash:", cashLabel_}, {nullptr, "Earth Time:", earthTimeLabel_}}, 1,
-                kPanelCaptions);
-    QLabel* debt = new QLabel(QStringLiteral("Debt:"), this);
+                {{nullptr, tr("Cash:"), cashLabel_}, {nullptr, tr("Earth Time:"), earthTimeLabel_}},
+                1, kPanelCaptions);
+    QLabel* debt = new QLabel(tr("Debt:"), this);
     debt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     debt->setBuddy(debtLabel_);
     grid->addWidget(debt, 3, 2);
@@ -54,8 +54,8 @@ StatusPanel::StatusPanel(GameSession& session, QWidget* parent)
     auto* gauges = new QGridLayout;
     gauges->setHorizontalSpacing(12);
     addFormRows(gauges, 0,
-                {{nullptr, "Fuel (current/capacity):", fuelLabel_},
-                 {nullptr, "Shields (current/capacity):", shieldsLabel_}},
+                {{nullptr, tr("Fuel (current/capacity):"), fuelLabel_},
+                 {nullptr, tr("Shields (current/capacity):"), shieldsLabel_}},
                 1, kPanelCaptions);
     gauges->setColumnStretch(1, 1);
     grid->addLayout(gauges, 5, 0, 1, 3);

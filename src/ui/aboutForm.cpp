@@ -13,21 +13,21 @@ namespace zt {
 
 AboutForm::AboutForm(const QString& picture, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("aboutForm"));
-    setWindowTitle(QStringLiteral("About Zenthari Trader"));
+    setWindowTitle(tr("About Zenthari Trader"));
     applySpaceLook(this);
 
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
     image->setPixmap(loadPicture(picture));
-    auto* credits = new QLabel(QStringLiteral("Version 1.0\n\n"
-                                              "A game of trade among the sixteen galaxies\n"
-                                              "of the Zenthari universe.\n\n"
-                                              "Made by the Zenthari Trader team.\n"
-                                              "Pictures and sounds drawn by the game's own tools."),
+    auto* credits = new QLabel(tr("Version 1.0\n\n"
+                                  "A game of trade among the sixteen galaxies\n"
+                                  "of the Zenthari universe.\n\n"
+                                  "Made by the Zenthari Trader team.\n"
+                                  "Pictures and sounds drawn by the game's own tools."),
                                this);
     credits->setObjectName(QStringLiteral("creditsLabel"));
     credits->setTextFormat(Qt::PlainText);
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto* ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QStringLiteral("doneButton"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -19,46 +19,46 @@
 namespace zt {
 
 BankForm::BankForm(GameSession& session, QWidget* parent) : QDialog(parent), session_(session) {
-    setUpWindow(this, "bankForm", "The Bank");
+    setUpWindow(this, "bankForm", tr("The Bank"));
 
     cashLabel_ = valueLabel("cashLabel", this);
     currentDebtLabel_ = fillFigure("currentDebtLabel", this);
     QLabel* interestRateLabel = valueLabel("interestRateLabel", this);
-    interestRateLabel->setText(QStringLiteral("7 % per Earth year"));
+    interestRateLabel->setText(tr("7 % per Earth year"));
     maxLabel_ = fillFigure("maxLabel", this);
     auto* figures = new QGridLayout;
     figures->setHorizontalSpacing(16);
     addFormRows(figures, 0,
-                {{"Label2", "Cash:", cashLabel_},
-                 {"Label3", "Current Debt:", currentDebtLabel_},
-                 {"Label4", "Interest Rate:", interestRateLabel},
-                 {"Label8", "Max Loan:", maxLabel_}});
+                {{"Label2", tr("Cash:"), cashLabel_},
+                 {"Label3", tr("Current Debt:"), currentDebtLabel_},
+                 {"Label4", tr("Interest Rate:"), interestRateLabel},
+                 {"Label8", tr("Max Loan:"), maxLabel_}});
 
-    auto* actions = new QGroupBox(QStringLiteral("Actions:"), this);
+    auto* actions = new QGroupBox(tr("Actions:"), this);
     actions->setObjectName(QStringLiteral("Frame1"));
-    loanAmountBox_ = amountBox("loanAmountBox", "Amount to borrow", actions);
-    repayAmountBox_ = amountBox("repayAmountBox", "Amount to repay", actions);
-    QPushButton* borrowButton = actionButton("borrowButton", "Borrow", actions);
-    QPushButton* repayButton = actionButton("repayButton", "Repay", actions);
+    loanAmountBox_ = amountBox("loanAmountBox", tr("Amount to borrow"), actions);
+    repayAmountBox_ = amountBox("repayAmountBox", tr("Amount to repay"), actions);
+    QPushButton* borrowButton = actionButton("borrowButton", tr("Borrow"), actions);
+    QPushButton* repayButton = actionButton("repayButton", tr("Repay"), actions);
     loanAmountBox_->setAction(borrowButton);
     repayAmountBox_->setAction(repayButton);
     auto* actionGrid = new QGridLayout(actions);
-    addFormRows(
-        actionGrid, 0,
-        {{"Label7", "Take out loan:", loanAmountBox_}, {"Label6", "Repay:", repayAmountBox_}});
+    addFormRows(actionGrid, 0,
+                {{"Label7", tr("Take out loan:"), loanAmountBox_},
+                 {"Label6", tr("Repay:"), repayAmountBox_}});
     actionGrid->addWidget(borrowButton, 0, 2);
     actionGrid->addWidget(repayButton, 1, 2);
 
     QLabel* hint = captionLabel(
         "Label9",
-        "Click on current debt and max loan labels to put that amount in the corresponding box",
+        tr("Click on current debt and max loan labels to put that amount in the corresponding box"),
         this);
     hint->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(headingLabel("Label1", QStringLiteral("Zenthari Bank"), 1.5, this));
+    layout->addWidget(headingLabel("Label1", tr("Zenthari Bank"), 1.5, this));
     layout->addLayout(figures);
-    layout->addWidget(captionLabel("Label5", "You cannot borrow more than $50,000", this));
+    layout->addWidget(captionLabel("Label5", tr("You cannot borrow more than $50,000"), this));
     layout->addWidget(actions);
     layout->addWidget(hint);
     QPushButton* done = doneButton(this);

@@ -10,19 +10,20 @@ namespace zt {
 namespace {
 
 constexpr PriceGuide::Item kItems[] = {
-    {"Caffeine", "$10,000 - 100,000"},
-    {"Password Lists", "$1,000 - 10,000"},
-    {"Refurbished RAM", "$500 - 5,000"},
-    {"Pirated Software", "$100 - 1,000"},
-    {"Soma", "$10 - 100"},
-    {"Modafinil", "$10 - 100"},
+    {QT_TRANSLATE_NOOP("zt::PriceGuide", "Caffeine"), "$10,000 - 100,000"},
+    {QT_TRANSLATE_NOOP("zt::PriceGuide", "Password Lists"), "$1,000 - 10,000"},
+    {QT_TRANSLATE_NOOP("zt::PriceGuide", "Refurbished RAM"), "$500 - 5,000"},
+    {QT_TRANSLATE_NOOP("zt::PriceGuide", "Pirated Software"), "$100 - 1,000"},
+    {QT_TRANSLATE_NOOP("zt::PriceGuide", "Soma"), "$10 - 100"},
+    {QT_TRANSLATE_NOOP("zt::PriceGuide", "Modafinil"), "$10 - 100"},
 };
 
 } // namespace
 
 BlackNormalGoodsPrices::BlackNormalGoodsPrices(GameSession& session, QWidget* parent)
-    : PriceGuide({"blackNormalGoodsPrices", "Black Market Goods Prices", "Command1", "OK",
-                  "blackmarket.jpg"},
+    : PriceGuide({"blackNormalGoodsPrices",
+                  QT_TRANSLATE_NOOP("zt::PriceGuide", "Black Market Goods Prices"), "Command1",
+                  QT_TRANSLATE_NOOP("zt::PriceGuide", "OK"), "blackmarket.jpg"},
                  kItems, 1, session.dataFolder(), parent) {}
 
 } // namespace zt

@@ -20,16 +20,20 @@ namespace zt {
 namespace {
 
 // The shipyard's list, entry i naming ship i + 1, as the shipyard has always spelt it.
-const char* const kShipEntries[] = {"Planet Hopper",     "Cargo Caravel",    "Galactic Galleon",
-                                    "Class I Frigate",   "Class II Frigate", "Class III Grigate",
-                                    "Zenthari Intrepid!"};
+const char* const kShipEntries[] = {QT_TRANSLATE_NOOP("zt::BuyNewShipForm", "Planet Hopper"),
+                                    QT_TRANSLATE_NOOP("zt::BuyNewShipForm", "Cargo Caravel"),
+                                    QT_TRANSLATE_NOOP("zt::BuyNewShipForm", "Galactic Galleon"),
+                                    QT_TRANSLATE_NOOP("zt::BuyNewShipForm", "Class I Frigate"),
+                                    QT_TRANSLATE_NOOP("zt::BuyNewShipForm", "Class II Frigate"),
+                                    QT_TRANSLATE_NOOP("zt::BuyNewShipForm", "Class III Grigate"),
+                                    QT_TRANSLATE_NOOP("zt::BuyNewShipForm", "Zenthari Intrepid!")};
 static_assert(std::size(kShipEntries) == kShipTypes);
 
 } // namespace
 
 BuyNewShipForm::BuyNewShipForm(GameSession& session, QWidget* parent)
     : QDialog(parent), session_(session) {
-    setUpWindow(this, "buyNewShipForm", "Buy New Ship");
+    setUpWindow(this, "buyNewShipForm", tr("Buy New Ship"));
 
     currentShipLabel_ = valueLabel("currentShipLabel", this);
     cashLabel_ = valueLabel("cashLabel", this);
@@ -38,13 +42,13 @@ BuyNewShipForm::BuyNewShipForm(GameSession& session, QWidget* parent)
     auto* money = new QGridLayout;
     money->setHorizontalSpacing(16);
     addFormRows(money, 0,
-                {{nullptr, "Current Ship:", currentShipLabel_},
-                 {nullptr, "Cash:", cashLabel_},
-                 {nullptr, "Debt:", debtLabel_},
-                 {nullptr, "Net Cash:", netCashLabel_}});
+                {{nullptr, tr("Current Ship:"), currentShipLabel_},
+                 {nullptr, tr("Cash:"), cashLabel_},
+                 {nullptr, tr("Debt:"), debtLabel_},
+                 {nullptr, tr("Net Cash:"), netCashLabel_}});
     QLabel* netCashOnly = captionLabel("Label8",
-                                       "Zenthari Shipyards does not accept cash on loan from a "
-                                       "bank. You may only buy ships with net cash (at left).",
+                                       tr("Zenthari Shipyards does not accept cash on loan from a "
+                                          "bank. You may only buy ships with net cash (at left)."),
                                        this);
     netCashOnly->setWordWrap(true);
     netCashOnly->setFixedWidth(charsWide(netCashOnly, 37));
@@ -56,18 +60,18 @@ BuyNewShipForm::BuyNewShipForm(GameSession& session, QWidget* parent)
 
     shipList_ = new QListWidget(this);
     shipList_->setObjectName(QStringLiteral("shipList"));
-    shipList_->setAccessibleName(QStringLiteral("Select Ship"));
+    shipList_->setAccessibleName(tr("Select Ship"));
     for (const char* entry : kShipEntries)
-        shipList_->addItem(QString::fromUtf8(entry));
+        shipList_->addItem(tr(entry));
     shipList_->setFixedHeight(shipList_->sizeHintForRow(0) * kShipTypes +
                               2 * shipList_->frameWidth());
     auto* middle = new QVBoxLayout;
     middle->setSpacing(4);
-    middle->addWidget(captionLabel(nullptr, "Select Ship:", this));
+    middle->addWidget(captionLabel(nullptr, tr("Select Ship:"), this));
     middle->addWidget(shipList_);
     middle->addStretch();
 
-    auto* specs = new QGroupBox(QStringLiteral("Specifications:"), this);
+    auto* specs = new QGroupBox(tr("Specifications:"), this);
     specs->setObjectName(QStringLiteral("Frame2"));
     typeLabel_ = valueLabel("typeLabel", specs);
     costLabel_ = valueLabel("costLabel", specs);
@@ -77,12 +81,12 @@ BuyNewShipForm::BuyNewShipForm(GameSession& session, QWidget* parent)
     shieldCapacityLabel_ = valueLabel("shieldCapacityLabel", specs);
     auto* specGrid = new QGridLayout(specs);
     addFormRows(specGrid, 0,
-                {{nullptr, "Type:", typeLabel_},
-                 {nullptr, "Cost:", costLabel_},
-                 {nullptr, "Speed:", speedLabel_},
-                 {nullptr, "Cargo Capacity:", cargoCapacityLabel_},
-                 {nullptr, "Fuel Capacity:", fuelCapacityLabel_},
-                 {nullptr, "Shield Capacity:", shieldCapacityLabel_}});
+                {{nullptr, tr("Type:"), typeLabel_},
+                 {nullptr, tr("Cost:"), costLabel_},
+                 {nullptr, tr("Speed:"), speedLabel_},
+                 {nullptr, tr("Cargo Capacity:"), cargoCapacityLabel_},
+                 {nullptr, tr("Fuel Capacity:"), fuelCapacityLabel_},
+                 {nullptr, tr("Shield Capacity:"), shieldCapacityLabel_}});
 
     auto* columns = new QHBoxLayout;
     columns->setSpacing(16);
@@ -90,15 +94,15 @@ BuyNewShipForm::BuyNewShipForm(GameSession& session, QWidget* parent)
     columns->addLayout(middle);
     columns->addWidget(specs, 0, Qt::AlignTop);
 
-    buyShipButton_ = actionButton("buyShipButton", "Buy Selected Ship", this);
+    buyShipButton_ = actionButton("buyShipButton", tr("Buy Selected Ship"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(buyShipButton_);
     buttons->addWidget(doneButton(this));
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(headingLabel("Label1", QStringLiteral("Zenthari Shipyards"), 1.5, this));
-    layout->addWidget(headingLabel("Label2", QStringLiteral("New Ships Division"), 1.1, this));
+    layout->addWidget(headingLabel("Label1", tr("Zenthari Shipyards"), 1.5, this));
+    layout->addWidget(headingLabel("Label2", tr("New Ships Division"), 1.1, this));
     layout->addLayout(columns);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);

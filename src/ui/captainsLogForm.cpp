@@ -55,11 +55,11 @@ QString tradeText(const Ledger& ledger, const std::optional<std::size_t>& at,
 
 CaptainsLogForm::CaptainsLogForm(GameSession& session, QWidget* parent)
     : QDialog(parent), session_(session) {
-    setUpWindow(this, "captainsLogForm", "Captain's Log");
+    setUpWindow(this, "captainsLogForm", tr("Captain's Log"));
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("logPages"));
-    pages_->setAccessibleName(QStringLiteral("Captain's Log"));
+    pages_->setAccessibleName(tr("Captain's Log"));
 
     // The ledger page.
     auto* ledgerPage = new QWidget(pages_);

@@ -22,10 +22,10 @@ namespace zt {
 namespace {
 
 // A name the box offers before the player has typed one.
-constexpr const char* kDefaultName = "Trader";
+constexpr const char* kDefaultName = QT_TRANSLATE_NOOP("zt::EndForm", "Trader");
 
 // A button that Return presses while it has the focus.
-QPushButton* button(const char* name, const char* caption, QWidget* parent) {
+QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
     QPushButton* b = actionButton(name, caption, parent);
     b->setAutoDefault(true);
     return b;
@@ -46,16 +46,16 @@ EndForm::EndForm(GameSession& session, RandomSource& colours, QWidget* parent)
 
     titleLabel_ = headingLabel("titleLabel", QString(), 2.0, this);
     titleLabel_->setMinimumWidth(charsWide(this, 60));
-    promptLabel_ = captionLabel("promptLabel", "", this);
+    promptLabel_ = captionLabel("promptLabel", QString(), this);
     promptLabel_->setWordWrap(true);
     promptLabel_->setAlignment(Qt::AlignCenter);
-    netWorthLabel_ = captionLabel("netWorthLabel", "", this);
+    netWorthLabel_ = captionLabel("netWorthLabel", QString(), this);
     setTextColour(netWorthLabel_, kYellow);
-    nameBox_ = new QLineEdit(QString::fromLatin1(kDefaultName), this);
+    nameBox_ = new QLineEdit(tr(kDefaultName), this);
     nameBox_->setObjectName(QStringLiteral("nameBox"));
-    auto* newGame = button("newGameButton", "New Game", this);
-    auto* exit = button("exitButton", "Exit", this);
-    auto* viewLog = button("endLogButton", "View &Log", this);
+    auto* newGame = button("newGameButton", tr("New Game"), this);
+    auto* exit = button("exitButton", tr("Exit"), this);
+    auto* viewLog = button("endLogButton", tr("View &Log"), this);
     connect(viewLog, &QPushButton::clicked, this, &EndForm::logAsked);
     newGame->setDefault(true);
     connect(newGame, &QPushButton::clicked, this, [this] {
@@ -70,11 +70,11 @@ EndForm::EndForm(GameSession& session, RandomSource& colours, QWidget* parent)
     auto* grid = new QGridLayout(this);
     grid->addWidget(titleLabel_, 0, 0, 1, 2);
     grid->addWidget(promptLabel_, 1, 0, 1, 2);
-    QLabel* netWorthCaption = captionLabel("Label4", "Ending Net Worth:", this);
+    QLabel* netWorthCaption = captionLabel("Label4", tr("Ending Net Worth:"), this);
     netWorthCaption->setBuddy(netWorthLabel_);
     grid->addWidget(netWorthCaption, 2, 0);
     grid->addWidget(netWorthLabel_, 2, 1);
-    QLabel* nameCaption = captionLabel("Label3", "Enter your name:", this);
+    QLabel* nameCaption = captionLabel("Label3", tr("Enter your name:"), this);
     nameCaption->setBuddy(nameBox_);
     grid->addWidget(nameCaption, 3, 0);
     grid->addWidget(nameBox_, 3, 1);
@@ -91,13 +91,11 @@ EndForm::EndForm(GameSession& session, RandomSource& colours, QWidget* parent)
 
 void EndForm::showResult(std::int32_t netWorth, bool newHighScore) {
     choice_ = Choice::NewGame;
-    titleLabel_->setText(newHighScore ? QStringLiteral("New High Score!")
-                                      : QStringLiteral("Game Over!"));
+    titleLabel_->setText(newHighScore ? tr("New High Score!") : tr("Game Over!"));
     promptLabel_->setText(
-        newHighScore
-            ? QStringLiteral("Congratulations! You have earned a place on the Zenthari Trade High "
-                             "Score List!")
-            : QStringLiteral("Sorry, you score was not high enough to make the high score list."));
+        newHighScore ? tr("Congratulations! You have earned a place on the Zenthari Trade High "
+                          "Score List!")
+                     : tr("Sorry, you score was not high enough to make the high score list."));
     netWorthLabel_->setText(QString::fromStdString(formatMoney(netWorth)));
     nameBox_->setEnabled(newHighScore);
     if (newHighScore) nameBox_->selectAll();
@@ -110,8 +108,8 @@ std::optional<EndForm::Choice> EndForm::finishGame() {
     exec();
     if (score->row && !session_.enterFinalScore(*score, playerName().toStdString()))
         showMessage(parentWidget(),
-                    QStringLiteral("The high score list could not be saved to %1. The list saved "
-                                   "before is kept.")
+                    tr("The high score list could not be saved to %1. The list saved "
+                       "before is kept.")
                         .arg(QFile::decodeName(session_.folders().highScoresFile.c_str())));
     return choice_;
 }

@@ -6,6 +6,7 @@
 #include "ui/look.h"
 #include "ui/media_files.h"
 #include "ui/messages.h"
+#include "ui/shown_text.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -21,7 +22,7 @@ namespace zt {
 namespace {
 
 QLabel* pictureLabel(const char* name, const QPixmap& picture, QWidget* parent) {
-    QLabel* label = captionLabel(name, "", parent);
+    QLabel* label = captionLabel(name, QString(), parent);
     label->setPixmap(picture);
     label->setAlignment(Qt::AlignCenter);
     return label;
@@ -30,11 +31,11 @@ QLabel* pictureLabel(const char* name, const QPixmap& picture, QWidget* parent) 
 } // namespace
 
 EventForm::EventForm(GameSession& session, QWidget* parent, const char* objectName,
-                     const char* title, const char* picture, bool twoPictures, const char* sound)
+                     const QString& title, const char* picture, bool twoPictures, const char* sound)
     : QDialog(parent), session_(session), sound_(QString::fromLatin1(sound)),
       options_(new QButtonGroup(this)) {
     setObjectName(QString::fromLatin1(objectName));
-    setWindowTitle(QString::fromUtf8(title));
+    setWindowTitle(title);
     applySpaceLook(this);
 
     const QPixmap image =
@@ -52,7 +53,7 @@ EventForm::EventForm(GameSession& session, QWidget* parent, const char* objectNa
 }
 
 QLabel* EventForm::addText(const char* name, const QString& text) {
-    QLabel* label = captionLabel(name, "", this);
+    QLabel* label = captionLabel(name, QString(), this);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setWordWrap(true);
@@ -61,7 +62,7 @@ QLabel* EventForm::addText(const char* name, const QString& text) {
     return label;
 }
 
-QRadioButton* EventForm::addOption(const char* name, const char* text) {
+QRadioButton* EventForm::addOption(const char* name, const QString& text) {
     QRadioButton* option = optionButton(name, text, this);
     option->setChecked(options_->buttons().isEmpty());
     options_->addButton(option, static_cast<int>(options_->buttons().size()));
@@ -69,8 +70,8 @@ QRadioButton* EventForm::addOption(const char* name, const char* text) {
     return option;
 }
 
-void EventForm::addCommand(const char* name, const char* text) {
-    auto* button = new QPushButton(QString::fromUtf8(text), this);
+void EventForm::addCommand(const char* name, const QString& text) {
+    auto* button = new QPushButton(text, this);
     button->setObjectName(QString::fromLatin1(name));
     button->setDefault(true);
     button->setMinimumSize(charsWide(button, 20), linesHigh(button, 2));
@@ -87,8 +88,8 @@ void EventForm::alert() {
 
 void EventForm::command() {
     const EventOutcome outcome = decide(options_->checkedId()); // the status follows first
-    for (const std::string& message : outcome.messages)
-        showMessage(this, QString::fromStdString(message));
+    for (const Text& message : outcome.messages)
+        showMessage(this, shownText(message));
     accept();
 }
 

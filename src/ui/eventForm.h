@@ -27,15 +27,15 @@ class EventForm : public QDialog {
   protected:
     // `picture` is a file of the Graphics folder, shown on the left and, when `twoPictures`,
     // mirrored on the right; `sound` is a file of the Sounds folder.
-    EventForm(GameSession& session, QWidget* parent, const char* objectName, const char* title,
+    EventForm(GameSession& session, QWidget* parent, const char* objectName, const QString& title,
               const char* picture, bool twoPictures, const char* sound);
 
     // Adds a text to the column, below what is there.
     QLabel* addText(const char* name, const QString& text);
     // Adds an option button to the group; the first one added starts chosen.
-    QRadioButton* addOption(const char* name, const char* text);
+    QRadioButton* addOption(const char* name, const QString& text);
     // Adds the command button that answers the event.
-    void addCommand(const char* name, const char* text);
+    void addCommand(const char* name, const QString& text);
 
     // Called as the event is raised, before the sound and the window.
     virtual void prepare() {}

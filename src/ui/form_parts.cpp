@@ -7,6 +7,7 @@
 #include "ui/look.h"
 #include "ui/media_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -16,8 +17,8 @@
 
 namespace zt {
 
-QLabel* captionLabel(const char* name, const char* text, QWidget* parent) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+QLabel* captionLabel(const char* name, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
     if (name) label->setObjectName(QString::fromLatin1(name));
     return label;
 }
@@ -29,8 +30,8 @@ void styleValueLabel(QLabel* label, const char* name) {
     setTextColour(label, kYellow);
 }
 
-QPushButton* actionButton(const char* name, const char* text, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+QPushButton* actionButton(const char* name, const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
     return button;
@@ -49,10 +50,10 @@ void fillsBox(ClickableLabel* figure, NumberBox* box, std::function<QString()> v
     });
 }
 
-NumberBox* amountBox(const char* name, const char* spokenName, QWidget* parent) {
+NumberBox* amountBox(const char* name, const QString& spokenName, QWidget* parent) {
     auto* box = new NumberBox(parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setAccessibleName(QString::fromUtf8(spokenName));
+    box->setAccessibleName(spokenName);
     return box;
 }
 
@@ -65,7 +66,8 @@ void tabChain(std::initializer_list<QWidget*> widgets) {
 }
 
 QPushButton* doneButton(QDialog* window) {
-    QPushButton* button = actionButton("doneButton", "&Done", window);
+    QPushButton* button =
+        actionButton("doneButton", QCoreApplication::translate("zt::Windows", "&Done"), window);
     QObject::connect(button, &QPushButton::clicked, window, &QDialog::accept);
     return button;
 }
@@ -81,22 +83,22 @@ void addFormRows(QGridLayout* grid, int row, std::initializer_list<FormRow> rows
     }
 }
 
-void setUpWindow(QDialog* window, const char* name, const char* caption) {
+void setUpWindow(QDialog* window, const char* name, const QString& caption) {
     window->setObjectName(QString::fromLatin1(name));
-    window->setWindowTitle(QString::fromUtf8(caption));
+    window->setWindowTitle(caption);
     applySpaceLook(window);
 }
 
-QRadioButton* optionButton(const char* name, const char* caption, QWidget* parent) {
-    auto* option = new QRadioButton(QString::fromUtf8(caption), parent);
+QRadioButton* optionButton(const char* name, const QString& caption, QWidget* parent) {
+    auto* option = new QRadioButton(caption, parent);
     option->setObjectName(QString::fromLatin1(name));
     return option;
 }
 
 QLabel* decorativePicture(const QString& dataFolder, const char* fileName, QWidget* parent) {
-    QLabel* picture = captionLabel("Image1", "", parent);
-    picture->setPixmap(
-        loadPicture(QDir(dataFolder).filePath(QStringLiteral("Graphics/") + fileName)));
+    QLabel* picture = captionLabel("Image1", QString(), parent);
+    picture->setPixmap(loadPicture(
+        QDir(dataFolder).filePath(QStringLiteral("Graphics/") + QLatin1String(fileName))));
     picture->setAlignment(Qt::AlignCenter);
     return picture;
 }

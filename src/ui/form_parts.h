@@ -21,7 +21,7 @@ class ClickableLabel;
 class NumberBox;
 
 // A fixed text of a window, named `name` (nullptr: no name of its own).
-QLabel* captionLabel(const char* name, const char* text, QWidget* parent);
+QLabel* captionLabel(const char* name, const QString& text, QWidget* parent);
 
 // Names a value label and draws it yellow on black, wide enough for any sum of money.
 void styleValueLabel(QLabel* label, const char* name);
@@ -44,10 +44,10 @@ void fillsBox(ClickableLabel* figure, NumberBox* box, std::function<QString()> v
 
 // A button named `name` that is never the dialog's default: Return presses it from its own
 // amount box (NumberBox::setAction), so one press makes one deal; Space presses it as well.
-QPushButton* actionButton(const char* name, const char* text, QWidget* parent);
+QPushButton* actionButton(const char* name, const QString& text, QWidget* parent);
 
 // An amount box named `name` whose accessible name says what it takes ("Amount to buy").
-NumberBox* amountBox(const char* name, const char* spokenName, QWidget* parent);
+NumberBox* amountBox(const char* name, const QString& spokenName, QWidget* parent);
 
 // Tab goes through `widgets` in this order.
 void tabChain(std::initializer_list<QWidget*> widgets);
@@ -59,7 +59,7 @@ QPushButton* doneButton(QDialog* window);
 // value.
 struct FormRow {
     const char* captionName;
-    const char* caption;
+    QString caption;
     QWidget* value;
 };
 // Lays out `rows` one under the other from `row` on: the captions in column 0, placed by
@@ -69,10 +69,10 @@ void addFormRows(QGridLayout* grid, int row, std::initializer_list<FormRow> rows
                  Qt::Alignment captionAlignment = {});
 
 // Prepares a command window: its objectName, caption and the dark space look.
-void setUpWindow(QDialog* window, const char* name, const char* caption);
+void setUpWindow(QDialog* window, const char* name, const QString& caption);
 
 // An option button with its objectName and caption.
-QRadioButton* optionButton(const char* name, const char* caption, QWidget* parent);
+QRadioButton* optionButton(const char* name, const QString& caption, QWidget* parent);
 
 // The decorative picture `Image1` of a window, from the Graphics folder beside the program.
 QLabel* decorativePicture(const QString& dataFolder, const char* fileName, QWidget* parent);

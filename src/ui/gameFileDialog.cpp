@@ -4,7 +4,9 @@
 
 #include "storage/saved_game.h"
 #include "ui/look.h"
+#include "ui/shown_text.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -42,15 +44,15 @@ QString askInDialog(QWidget* parent, const QString& folder, GameFileDialogKind k
     applySpaceLook(&dialog);
     const bool exporting = kind == GameFileDialogKind::ExportLog;
     dialog.setNameFilter(exporting ? QStringLiteral("CSV Files (*.csv)")
-                                   : QString::fromLatin1(kSavedGameFilter));
+                                   : shownText(kSavedGameFilter));
     if (kind != GameFileDialogKind::Open) {
         dialog.setWindowTitle(exporting ? QStringLiteral("Export Log")
-                                        : QStringLiteral("Save Game"));
+                                        : QCoreApplication::translate("zt::Main", "Save Game"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     } else {
-        dialog.setWindowTitle(QStringLiteral("Open Game"));
+        dialog.setWindowTitle(QCoreApplication::translate("zt::Main", "Open Game"));
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         // Any name, so that one typed without ".zht" reaches the rule below; a name that
         // is not there gets the game's own load message.

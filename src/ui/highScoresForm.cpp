@@ -21,9 +21,10 @@ struct Block {
     const char* prefix;
     int list;
 };
-constexpr Block kBlocks[] = {{"Short Games:", "Label2", "short", kShortGame},
-                             {"Normal Games:", "Label3", "normal", kNormalGame},
-                             {"Long Games:", "Label4", "long", kLongGame}};
+constexpr Block kBlocks[] = {
+    {QT_TRANSLATE_NOOP("zt::HighScoresForm", "Short Games:"), "Label2", "short", kShortGame},
+    {QT_TRANSLATE_NOOP("zt::HighScoresForm", "Normal Games:"), "Label3", "normal", kNormalGame},
+    {QT_TRANSLATE_NOOP("zt::HighScoresForm", "Long Games:"), "Label4", "long", kLongGame}};
 
 QString rowLabelName(const char* prefix, const char* kind, int row) {
     return QStringLiteral("%1%2_%3")
@@ -35,18 +36,17 @@ QString rowLabelName(const char* prefix, const char* kind, int row) {
 
 HighScoresForm::HighScoresForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("highScoresForm"));
-    setWindowTitle(QStringLiteral("High Scores"));
+    setWindowTitle(tr("High Scores"));
     applySpaceLook(this);
 
     auto* grid = new QGridLayout(this);
     grid->setHorizontalSpacing(24);
-    QLabel* title =
-        headingLabel("Label1", QStringLiteral("Zenthari Trader High Scores"), 1.5, this);
+    QLabel* title = headingLabel("Label1", tr("Zenthari Trader High Scores"), 1.5, this);
     grid->addWidget(title, 0, 0, 1, 2);
 
     int line = 1;
     for (const Block& block : kBlocks) {
-        auto* heading = new QLabel(QString::fromUtf8(block.heading), this);
+        auto* heading = new QLabel(tr(block.heading), this);
         heading->setObjectName(QString::fromLatin1(block.headingName));
         QFont bold = heading->font();
         bold.setBold(true);
@@ -67,7 +67,7 @@ HighScoresForm::HighScoresForm(QWidget* parent) : QDialog(parent) {
         }
     }
 
-    auto* wow = new QPushButton(QStringLiteral("WOW!"), this);
+    auto* wow = new QPushButton(tr("WOW!"), this);
     wow->setObjectName(QStringLiteral("wowButton"));
     wow->setDefault(true);
     connect(wow, &QPushButton::clicked, this, &QDialog::accept);

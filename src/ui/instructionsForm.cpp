@@ -4,6 +4,7 @@
 
 #include "core/instructions.h"
 #include "ui/look.h"
+#include "ui/shown_text.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,22 +15,22 @@ namespace zt {
 
 InstructionsForm::InstructionsForm(const Catalogue& catalogue, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("instructionsForm"));
-    setWindowTitle(QStringLiteral("Instructions"));
+    setWindowTitle(tr("Instructions"));
     applySpaceLook(this);
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("instructionsTabs"));
-    tabs_->setAccessibleName(QStringLiteral("Instructions"));
+    tabs_->setAccessibleName(tr("Instructions"));
     for (const InstructionPage& page : instructionPages(catalogue)) {
-        auto* text = new QPlainTextEdit(QString::fromStdString(page.text), tabs_);
+        auto* text = new QPlainTextEdit(shownText(page.text), tabs_);
         text->setObjectName(QString::fromStdString(page.textBoxName));
         text->setReadOnly(true);
-        text->setAccessibleName(QString::fromStdString(page.tab));
+        text->setAccessibleName(shownText(page.tab));
         text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        tabs_->addTab(text, QString::fromStdString(page.tab));
+        tabs_->addTab(text, shownText(page.tab));
     }
 
-    auto* done = new QPushButton(QStringLiteral("&Done"), this);
+    auto* done = new QPushButton(tr("&Done"), this);
     done->setObjectName(QStringLiteral("doneButton"));
     done->setDefault(true);
     connect(done, &QPushButton::clicked, this, &QDialog::accept);

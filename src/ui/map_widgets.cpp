@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <cstdlib>
@@ -117,7 +118,8 @@ class CanvasAccess : public QAccessibleWidget {
     MapCanvas* canvas() const { return static_cast<MapCanvas*>(widget()); }
 
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? QStringLiteral("Map") : QAccessibleWidget::text(t);
+        return t == QAccessible::Name ? QCoreApplication::translate("zt::MapView", "Map")
+                                      : QAccessibleWidget::text(t);
     }
     int childCount() const override { return static_cast<int>(canvas()->shownPictures().size()); }
     QAccessibleInterface* child(int index) const override {

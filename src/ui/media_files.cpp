@@ -5,6 +5,7 @@
 #include "storage/small_file.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -38,21 +39,25 @@ QPixmap loadPicture(const QString& path, QSize drawnAtMost) {
     // The size comes from the picture's header, before anything is decoded.
     const QSize size = reader.size();
     if (!size.isValid()) {
-        reportUnusableFile(path, QStringLiteral("is not a picture the game can read"));
+        reportUnusableFile(path, QCoreApplication::translate("zt::MediaFiles",
+                                                             "is not a picture the game can read"));
         return {};
     }
     if (qint64(size.width()) * size.height() > kMostPicturePixels) {
-        reportUnusableFile(path, QStringLiteral("is a picture of %1 x %2 pixels, far more than "
-                                                "the game draws")
-                                     .arg(size.width())
-                                     .arg(size.height()));
+        reportUnusableFile(
+            path, QCoreApplication::translate("zt::MediaFiles",
+                                              "is a picture of %1 x %2 pixels, far more than "
+                                              "the game draws")
+                      .arg(size.width())
+                      .arg(size.height()));
         return {};
     }
     if (size.width() > drawnAtMost.width() || size.height() > drawnAtMost.height())
         reader.setScaledSize(size.scaled(drawnAtMost, Qt::KeepAspectRatio));
     const QImage image = reader.read();
     if (image.isNull()) {
-        reportUnusableFile(path, QStringLiteral("is not a picture the game can read"));
+        reportUnusableFile(path, QCoreApplication::translate("zt::MediaFiles",
+                                                             "is not a picture the game can read"));
         return {};
     }
     return QPixmap::fromImage(image);
@@ -69,7 +74,7 @@ void reportUnusableFile(const QString& path, const QString& problem) {
     static QSet<QString> reported;
     if (reported.contains(path)) return;
     reported.insert(path);
-    reportFileProblem(QStringLiteral("%1 %2; playing on without it")
+    reportFileProblem(QCoreApplication::translate("zt::MediaFiles", "%1 %2; playing on without it")
                           .arg(QDir::toNativeSeparators(path), problem));
 }
 

@@ -4,15 +4,16 @@
 
 #include "events/natural_hazard.h"
 #include "ui/look.h"
+#include "ui/shown_text.h"
 
 #include <QLabel>
 
 namespace zt {
 
 NaturalHazardForm::NaturalHazardForm(GameSession& session, QWidget* parent)
-    : EventForm(session, parent, "naturalHazardForm", "Natural Hazard", "hazard.jpg", false,
+    : EventForm(session, parent, "naturalHazardForm", tr("Natural Hazard"), "hazard.jpg", false,
                 "natural.wav") {
-    QLabel* alertLabel = addText("Label1", QStringLiteral("ALERT"));
+    QLabel* alertLabel = addText("Label1", tr("ALERT"));
     QFont big = scaledFont(alertLabel->font(), 2.2);
     big.setBold(true);
     alertLabel->setFont(big);
@@ -20,16 +21,15 @@ NaturalHazardForm::NaturalHazardForm(GameSession& session, QWidget* parent)
     setTextColour(alertLabel, kRed);
     hazardLabel_ = addText("hazardLabel", QString());
     setTextColour(hazardLabel_, kYellow);
-    addOption("goAroundOption", "Go around (always safe but costs time).");
+    addOption("goAroundOption", tr("Go around (always safe but costs time)."));
     addOption("ProceedeOption",
-              "Proceede on course (faster but can lead to shield damadge or destruction).");
-    addCommand("goButton", "GO!");
+              tr("Proceede on course (faster but can lead to shield damadge or destruction)."));
+    addCommand("goButton", tr("GO!"));
 }
 
 void NaturalHazardForm::prepare() {
     if (const std::optional<FlightStage>& flight = session_.flight())
-        hazardLabel_->setText(
-            QString::fromStdString(hazardPrompt(session_.catalogue(), flight->hazard)));
+        hazardLabel_->setText(shownText(hazardPrompt(session_.catalogue(), flight->hazard)));
 }
 
 EventOutcome NaturalHazardForm::decide(int choice) {

@@ -18,13 +18,13 @@ namespace zt {
 void setPanelWidth(QWidget* panel);
 
 // The opening caption of a panel's value labels, also shown before the first game.
-inline constexpr const char* kNothingYet = "nothing yet";
+inline constexpr const char* kNothingYet = QT_TRANSLATE_NOOP("zt::Windows", "nothing yet");
 
 // A framed panel named `name` with its title, as wide as every panel.
-QGroupBox* panelFrame(const char* name, const char* title, QWidget* parent);
+QGroupBox* panelFrame(const char* name, const QString& title, QWidget* parent);
 
 // A yellow value label named `name` that starts with `caption`.
-QLabel* panelValue(const char* name, const char* caption, QWidget* parent);
+QLabel* panelValue(const char* name, const QString& caption, QWidget* parent);
 
 // A value label whose text may run over two lines (a galaxy's four goods).
 QLabel* panelList(const char* name, QWidget* parent);
@@ -33,6 +33,6 @@ QLabel* panelList(const char* name, QWidget* parent);
 inline constexpr Qt::Alignment kPanelCaptions = Qt::AlignLeft | Qt::AlignTop;
 
 // A command button of the main window.
-QPushButton* panelButton(const char* name, const char* caption, QWidget* parent);
+QPushButton* panelButton(const char* name, const QString& caption, QWidget* parent);
 
 } // namespace zt

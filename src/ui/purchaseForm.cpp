@@ -14,17 +14,19 @@ DealDialog::Texts purchaseTexts(MarketKind kind) {
     const bool post = kind == MarketKind::tradingPost;
     return {post ? "purchaseForm" : "blackPurchaseForm",
             post ? "purchaseFormTitle" : "blackPurchaseFormTitle",
-            "Purchase",
-            "Purchasing Division",
-            {{{"Label1", "Purchase Good:", "goodLabel"},
-              {"Label3", "Price:", "priceLabel"},
-              {"Label4", "Quantity Available:", "quantityAvailableLabel"},
-              {"Label7", "Unused Cargo Capacity:", "unusedCapacity"}}},
-            "Maximum number you can buy is:",
-            "Buy how many?",
-            "Amount to buy",
+            QT_TRANSLATE_NOOP("zt::DealDialog", "Purchase"),
+            QT_TRANSLATE_NOOP("zt::DealDialog", "Purchasing Division"),
+            {{{"Label1", QT_TRANSLATE_NOOP("zt::DealDialog", "Purchase Good:"), "goodLabel"},
+              {"Label3", QT_TRANSLATE_NOOP("zt::DealDialog", "Price:"), "priceLabel"},
+              {"Label4", QT_TRANSLATE_NOOP("zt::DealDialog", "Quantity Available:"),
+               "quantityAvailableLabel"},
+              {"Label7", QT_TRANSLATE_NOOP("zt::DealDialog", "Unused Cargo Capacity:"),
+               "unusedCapacity"}}},
+            QT_TRANSLATE_NOOP("zt::DealDialog", "Maximum number you can buy is:"),
+            QT_TRANSLATE_NOOP("zt::DealDialog", "Buy how many?"),
+            QT_TRANSLATE_NOOP("zt::DealDialog", "Amount to buy"),
             "buyButton",
-            "Buy"};
+            QT_TRANSLATE_NOOP("zt::DealDialog", "Buy")};
 }
 
 } // namespace

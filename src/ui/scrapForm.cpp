@@ -15,15 +15,16 @@
 namespace zt {
 
 ScrapForm::ScrapForm(GameSession& session, QWidget* parent) : QDialog(parent), session_(session) {
-    setUpWindow(this, "scrapForm", "No Demand");
+    setUpWindow(this, "scrapForm", tr("No Demand"));
     QLabel* question = captionLabel(
-        "Label1", "Sorry, there is no demand for that item here. What do you wish to do?", this);
+        "Label1", tr("Sorry, there is no demand for that item here. What do you wish to do?"),
+        this);
     question->setWordWrap(true);
     question->setMinimumWidth(charsWide(question, 46));
-    scrapOption_ = optionButton("scrapOption", "Scrap cargo item (receive $2 per unit).", this);
-    QRadioButton* neverMind = optionButton("neverMindOption", "Never mind", this);
+    scrapOption_ = optionButton("scrapOption", tr("Scrap cargo item (receive $2 per unit)."), this);
+    QRadioButton* neverMind = optionButton("neverMindOption", tr("Never mind"), this);
     neverMind->setChecked(true);
-    QPushButton* go = actionButton("continueButton", "Continue", this);
+    QPushButton* go = actionButton("continueButton", tr("Continue"), this);
     go->setDefault(true);
     connect(go, &QPushButton::clicked, this, &ScrapForm::continueButton_Click);
 

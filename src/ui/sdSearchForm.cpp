@@ -19,10 +19,10 @@ namespace zt {
 
 namespace {
 
-QListWidget* galaxyList(const char* name, const char* heading, QWidget* parent) {
+QListWidget* galaxyList(const char* name, const QString& heading, QWidget* parent) {
     auto* list = new QListWidget(parent);
     list->setObjectName(QString::fromLatin1(name));
-    list->setAccessibleName(QString::fromUtf8(heading));
+    list->setAccessibleName(heading);
     list->setMinimumSize(charsWide(list, 28), linesHigh(list, 13));
     return list;
 }
@@ -31,26 +31,26 @@ QListWidget* galaxyList(const char* name, const char* heading, QWidget* parent) 
 
 SdSearchForm::SdSearchForm(GameSession& session, QWidget* parent)
     : QDialog(parent), session_(session) {
-    setUpWindow(this, "sdSearchForm", "Click here and drag to move this form.");
-    QLabel* heading = headingLabel("Label2", QStringLiteral("Supply / Demand Search"), 1.6, this);
-    normalGoodsOption_ = optionButton("normalGoodsOption", "Normal Goods", this);
-    QRadioButton* black = optionButton("blackMarketGoodsOption", "Black Market Goods", this);
+    setUpWindow(this, "sdSearchForm", tr("Click here and drag to move this form."));
+    QLabel* heading = headingLabel("Label2", tr("Supply / Demand Search"), 1.6, this);
+    normalGoodsOption_ = optionButton("normalGoodsOption", tr("Normal Goods"), this);
+    QRadioButton* black = optionButton("blackMarketGoodsOption", tr("Black Market Goods"), this);
     connect(normalGoodsOption_, &QRadioButton::clicked, this,
             [this] { chooseMarket(MarketKind::tradingPost); });
     connect(black, &QRadioButton::clicked, this, [this] { chooseMarket(MarketKind::blackMarket); });
     goodCombo_ = new QComboBox(this);
     goodCombo_->setObjectName(QStringLiteral("goodCombo"));
     goodCombo_->setMinimumContentsLength(20);
-    goodCombo_->setAccessibleName(QStringLiteral("Select a good"));
+    goodCombo_->setAccessibleName(tr("Select a good"));
     connect(goodCombo_, &QComboBox::activated, this, &SdSearchForm::goodCombo_Click);
-    supplyingBox_ = galaxyList("supplyingBox", "Galaxies Supplying", this);
-    demandingBox_ = galaxyList("demandingBox", "Galaxies Demanding", this);
+    supplyingBox_ = galaxyList("supplyingBox", tr("Galaxies Supplying"), this);
+    demandingBox_ = galaxyList("demandingBox", tr("Galaxies Demanding"), this);
     QLabel* note = captionLabel("Label5",
-                                "Galaxies supplying are highlighted in green on the main map, "
-                                "galaxies demanding are highlighted in red.",
+                                tr("Galaxies supplying are highlighted in green on the main map, "
+                                   "galaxies demanding are highlighted in red."),
                                 this);
     note->setWordWrap(true);
-    QPushButton* done = actionButton("doneButton", "OK", this);
+    QPushButton* done = actionButton("doneButton", tr("OK"), this);
     done->setDefault(true);
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -58,10 +58,10 @@ SdSearchForm::SdSearchForm(GameSession& session, QWidget* parent)
     grid->addWidget(heading, 0, 0, 1, 2);
     grid->addWidget(normalGoodsOption_, 1, 0);
     grid->addWidget(black, 1, 1);
-    grid->addWidget(captionLabel("Label1", "Select a good:", this), 2, 0);
+    grid->addWidget(captionLabel("Label1", tr("Select a good:"), this), 2, 0);
     grid->addWidget(goodCombo_, 2, 1);
-    grid->addWidget(captionLabel("Label3", "Galaxies Supplying:", this), 3, 0);
-    grid->addWidget(captionLabel("Label4", "Galaxies Demanding:", this), 3, 1);
+    grid->addWidget(captionLabel("Label3", tr("Galaxies Supplying:"), this), 3, 0);
+    grid->addWidget(captionLabel("Label4", tr("Galaxies Demanding:"), this), 3, 1);
     grid->addWidget(supplyingBox_, 4, 0);
     grid->addWidget(demandingBox_, 4, 1);
     grid->addWidget(note, 5, 0, 1, 2);

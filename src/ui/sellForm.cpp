@@ -14,17 +14,18 @@ DealDialog::Texts sellTexts(MarketKind kind) {
     const bool post = kind == MarketKind::tradingPost;
     return {post ? "sellForm" : "blackSellForm",
             post ? "sellFormTitle" : "blackSellFormTitle",
-            "Sell",
-            "Selling Division",
-            {{{"Label1", "Sell Good:", "goodLabel"},
-              {"Label3", "Price:", "priceLabel"},
-              {"Label4", "You Own:", "quantityOwnedLabel"},
-              {"Label7", "Quantity Demanded:", "quantityDemandedLabel"}}},
-            "Maximum number you can sell is:",
-            "Sell how many?",
-            "Amount to sell",
+            QT_TRANSLATE_NOOP("zt::DealDialog", "Sell"),
+            QT_TRANSLATE_NOOP("zt::DealDialog", "Selling Division"),
+            {{{"Label1", QT_TRANSLATE_NOOP("zt::DealDialog", "Sell Good:"), "goodLabel"},
+              {"Label3", QT_TRANSLATE_NOOP("zt::DealDialog", "Price:"), "priceLabel"},
+              {"Label4", QT_TRANSLATE_NOOP("zt::DealDialog", "You Own:"), "quantityOwnedLabel"},
+              {"Label7", QT_TRANSLATE_NOOP("zt::DealDialog", "Quantity Demanded:"),
+               "quantityDemandedLabel"}}},
+            QT_TRANSLATE_NOOP("zt::DealDialog", "Maximum number you can sell is:"),
+            QT_TRANSLATE_NOOP("zt::DealDialog", "Sell how many?"),
+            QT_TRANSLATE_NOOP("zt::DealDialog", "Amount to sell"),
             "sellButton",
-            "Sell"};
+            QT_TRANSLATE_NOOP("zt::DealDialog", "Sell")};
 }
 
 } // namespace

@@ -17,60 +17,63 @@
 
 namespace zt {
 
-const ShopWindow kBuyFuelForm{"buyFuelForm",
-                              "Buy Fuel",
-                              "Refueling Division",
-                              "currentFuelLevelLabel",
-                              "Current Fuel Level:",
-                              "fuelCapacityLabel",
-                              "Fuel Capacity:",
-                              "Fuel Costs $10 per unit",
-                              "Buy Fuel Units:",
-                              "Fuel units to buy",
-                              "Maxiumum number of units you can buy:",
-                              kFuelShop};
+const ShopWindow kBuyFuelForm{
+    "buyFuelForm",
+    QT_TRANSLATE_NOOP("zt::ShopForm", "Buy Fuel"),
+    QT_TRANSLATE_NOOP("zt::ShopForm", "Refueling Division"),
+    "currentFuelLevelLabel",
+    QT_TRANSLATE_NOOP("zt::ShopForm", "Current Fuel Level:"),
+    "fuelCapacityLabel",
+    QT_TRANSLATE_NOOP("zt::ShopForm", "Fuel Capacity:"),
+    QT_TRANSLATE_NOOP("zt::ShopForm", "Fuel Costs $10 per unit"),
+    QT_TRANSLATE_NOOP("zt::ShopForm", "Buy Fuel Units:"),
+    QT_TRANSLATE_NOOP("zt::ShopForm", "Fuel units to buy"),
+    QT_TRANSLATE_NOOP("zt::ShopForm", "Maxiumum number of units you can buy:"),
+    kFuelShop};
 
-const ShopWindow kRepairShieldForm{"repairShieldForm",
-                                   "Buy Shield Repairs",
-                                   "Shield Replenishment Division",
-                                   "currentShieldLevelLabel",
-                                   "Current Shield Level:",
-                                   "shieldCapacityLabel",
-                                   "Shield Capacity:",
-                                   "Shields Cost $100 per unit",
-                                   "Buy Shield Units:",
-                                   "Shield units to buy",
-                                   "Maximum number of units you can buy:",
-                                   kShieldShop};
+const ShopWindow kRepairShieldForm{
+    "repairShieldForm",
+    QT_TRANSLATE_NOOP("zt::ShopForm", "Buy Shield Repairs"),
+    QT_TRANSLATE_NOOP("zt::ShopForm", "Shield Replenishment Division"),
+    "currentShieldLevelLabel",
+    QT_TRANSLATE_NOOP("zt::ShopForm", "Current Shield Level:"),
+    "shieldCapacityLabel",
+    QT_TRANSLATE_NOOP("zt::ShopForm", "Shield Capacity:"),
+    QT_TRANSLATE_NOOP("zt::ShopForm", "Shields Cost $100 per unit"),
+    QT_TRANSLATE_NOOP("zt::ShopForm", "Buy Shield Units:"),
+    QT_TRANSLATE_NOOP("zt::ShopForm", "Shield units to buy"),
+    QT_TRANSLATE_NOOP("zt::ShopForm", "Maximum number of units you can buy:"),
+    kShieldShop};
 
 ShopForm::ShopForm(GameSession& session, QWidget* parent, const ShopWindow& window)
     : QDialog(parent), session_(session), shop_(window.shop) {
-    setUpWindow(this, window.name, window.caption);
+    setUpWindow(this, window.name, tr(window.caption));
 
     levelLabel_ = valueLabel(window.levelName, this);
     capacityLabel_ = valueLabel(window.capacityName, this);
     auto* figures = new QGridLayout;
     figures->setHorizontalSpacing(16);
     addFormRows(figures, 0,
-                {{"Label3", window.levelCaption, levelLabel_},
-                 {"Label4", window.capacityCaption, capacityLabel_}});
+                {{"Label3", tr(window.levelCaption), levelLabel_},
+                 {"Label4", tr(window.capacityCaption), capacityLabel_}});
 
-    auto* actions = new QGroupBox(QStringLiteral("Actions"), this);
+    auto* actions = new QGroupBox(tr("Actions"), this);
     actions->setObjectName(QStringLiteral("Frame1"));
-    number_ = amountBox("Number", window.entryName, actions);
+    number_ = amountBox("Number", tr(window.entryName), actions);
     maxLabel_ = fillFigure("maxLabel", actions);
-    QPushButton* buyButton = actionButton("buyButton", "Buy", actions);
+    QPushButton* buyButton = actionButton("buyButton", tr("Buy"), actions);
     number_->setAction(buyButton);
     auto* actionGrid = new QGridLayout(actions);
-    addFormRows(actionGrid, 0,
-                {{"Label6", window.entryPrompt, number_}, {"Label7", window.maxPrompt, maxLabel_}});
+    addFormRows(
+        actionGrid, 0,
+        {{"Label6", tr(window.entryPrompt), number_}, {"Label7", tr(window.maxPrompt), maxLabel_}});
     actionGrid->addWidget(buyButton, 0, 2);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(headingLabel("Label1", QStringLiteral("Zenthari Shipyards"), 1.5, this));
-    layout->addWidget(headingLabel("Label2", QString::fromUtf8(window.division), 1.1, this));
+    layout->addWidget(headingLabel("Label1", tr("Zenthari Shipyards"), 1.5, this));
+    layout->addWidget(headingLabel("Label2", tr(window.division), 1.1, this));
     layout->addLayout(figures);
-    layout->addWidget(captionLabel("Label5", window.priceText, this));
+    layout->addWidget(captionLabel("Label5", tr(window.priceText), this));
     layout->addWidget(actions);
     QPushButton* done = doneButton(this);
     layout->addWidget(done, 0, Qt::AlignRight);

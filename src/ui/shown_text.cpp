@@ -4,7 +4,29 @@
 
 #include "core/numbers.h"
 
+#include <QCoreApplication>
+
 namespace zt {
+
+QString shownText(const Text& text) {
+    return QString::fromStdString(text.shown([](const char* source) {
+        return QCoreApplication::translate(kRulesContext, source).toStdString();
+    }));
+}
+
+void translateCatalogueNames(Catalogue& catalogue) {
+    const auto translate = [](std::string& name) {
+        name = QCoreApplication::translate("zt::Catalogue", name.c_str()).toStdString();
+    };
+    for (std::string& name : catalogue.goodsNames)
+        translate(name);
+    for (std::string& name : catalogue.blackGoodsNames)
+        translate(name);
+    for (std::string& name : catalogue.hazardNames)
+        translate(name);
+    for (ShipSpec& ship : catalogue.ships)
+        translate(ship.name);
+}
 
 QString moneyText(std::int64_t amount) {
     return qtext(formatMoney(amount));

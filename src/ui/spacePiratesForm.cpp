@@ -10,16 +10,16 @@
 namespace zt {
 
 SpacePiratesForm::SpacePiratesForm(GameSession& session, QWidget* parent)
-    : EventForm(session, parent, "spacePiratesForm", "Space Pirates", "pirates.jpg", true,
+    : EventForm(session, parent, "spacePiratesForm", tr("Space Pirates"), "pirates.jpg", true,
                 "pirates.wav") {
-    setTextColour(addText("Label1", QStringLiteral("Space Pirates off the port bow!!! What do "
-                                                   "you wish to do?")),
+    setTextColour(addText("Label1", tr("Space Pirates off the port bow!!! What do "
+                                       "you wish to do?")),
                   kYellow);
-    addOption("runOption", "Run (success rate depends on ship speed).");
-    addOption("dumbCargoOption", "Dump Cargo (they get your cargo, but you keep your life).");
-    addOption("callForHelpOption", "Call For Help (success rate varies, don't bother if your "
-                                   "carrying black market goods).");
-    addCommand("goButton", "GO");
+    addOption("runOption", tr("Run (success rate depends on ship speed)."));
+    addOption("dumbCargoOption", tr("Dump Cargo (they get your cargo, but you keep your life)."));
+    addOption("callForHelpOption", tr("Call For Help (success rate varies, don't bother if your "
+                                      "carrying black market goods)."));
+    addCommand("goButton", tr("GO"));
 }
 
 EventOutcome SpacePiratesForm::decide(int choice) {

@@ -14,8 +14,8 @@
 namespace zt {
 
 namespace {
-QRadioButton* option(const char* name, const char* caption, QWidget* parent) {
-    auto* button = new QRadioButton(QString::fromUtf8(caption), parent);
+QRadioButton* option(const char* name, const QString& caption, QWidget* parent) {
+    auto* button = new QRadioButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     return button;
 }
@@ -23,23 +23,23 @@ QRadioButton* option(const char* name, const char* caption, QWidget* parent) {
 
 StartNewGameForm::StartNewGameForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("startNewGameForm"));
-    setWindowTitle(QStringLiteral("New Game"));
+    setWindowTitle(tr("New Game"));
     applySpaceLook(this);
 
-    QLabel* heading = headingLabel("Label1", QStringLiteral("New Game"), 1.6, this);
+    QLabel* heading = headingLabel("Label1", tr("New Game"), 1.6, this);
 
-    auto* frame = new QGroupBox(QStringLiteral("Set Game Length"), this);
+    auto* frame = new QGroupBox(tr("Set Game Length"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    shortOption_ = option("shortOption", "Short (ends year 2400)", frame);
-    normalOption_ = option("normalOption", "Normal (ends year 2700)", frame);
-    longOption_ = option("longOption", "Long (ends year 3500)", frame);
+    shortOption_ = option("shortOption", tr("Short (ends year 2400)"), frame);
+    normalOption_ = option("normalOption", tr("Normal (ends year 2700)"), frame);
+    longOption_ = option("longOption", tr("Long (ends year 3500)"), frame);
     shortOption_->setChecked(true);
     auto* options = new QVBoxLayout(frame);
     options->addWidget(shortOption_);
     options->addWidget(normalOption_);
     options->addWidget(longOption_);
 
-    auto* begin = new QPushButton(QStringLiteral("Begin New Game"), this);
+    auto* begin = new QPushButton(tr("Begin New Game"), this);
     begin->setObjectName(QStringLiteral("beginNewGameButton"));
     begin->setDefault(true);
     connect(begin, &QPushButton::clicked, this, &QDialog::accept);

@@ -30,12 +30,17 @@ StartupForm::StartupForm(const QString& picture, QWidget* parent) : QDialog(pare
         const char* name;
         const char* caption;
         void (StartupForm::*chosen)();
-    } buttons[] = {{"continueButton", "Continue Game", &StartupForm::continueChosen},
-                   {"startNewGameButton", "Start New Game", &StartupForm::startNewGameChosen},
-                   {"loadSavedGameButton", "Load Saved Game", &StartupForm::loadSavedGameChosen},
-                   {"instructionsButton", "** Instructions **", &StartupForm::instructionsChosen}};
+    } buttons[] = {{"continueButton", QT_TRANSLATE_NOOP("zt::StartupForm", "Continue Game"),
+                    &StartupForm::continueChosen},
+                   {"startNewGameButton", QT_TRANSLATE_NOOP("zt::StartupForm", "Start New Game"),
+                    &StartupForm::startNewGameChosen},
+                   {"loadSavedGameButton", QT_TRANSLATE_NOOP("zt::StartupForm", "Load Saved Game"),
+                    &StartupForm::loadSavedGameChosen},
+                   {"instructionsButton",
+                    QT_TRANSLATE_NOOP("zt::StartupForm", "** Instructions **"),
+                    &StartupForm::instructionsChosen}};
     for (const auto& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.caption), this);
+        auto* button = new QPushButton(tr(b.caption), this);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setMinimumHeight(linesHigh(button, 2));
         button->setAutoDefault(false);

@@ -71,7 +71,7 @@ QString figureName(const LengthColumn& column, const FigureRow& row) {
 
 StatisticsForm::StatisticsForm(GameSession& session, QWidget* parent)
     : QDialog(parent), session_(session) {
-    setUpWindow(this, "statisticsForm", "Statistics");
+    setUpWindow(this, "statisticsForm", tr("Statistics"));
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(charsWide(this, 3));

@@ -28,24 +28,17 @@ constexpr int kListRows = 8;
 
 // One framed list with the headings of its three columns above it.
 TradeList* framedList(const char* frameName, const char* headingName, const char* listName,
-                      const char* name, const char* price, const char* quantity, int mostRows,
-                      QHBoxLayout* lists, QWidget* parent) {
+                      const QString& name, const QString& price, const QString& quantity,
+                      int mostRows, QHBoxLayout* lists, QWidget* parent) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(QString::fromLatin1(frameName));
     frame->setFrameShape(QFrame::StyledPanel);
     // The padding after the last heading takes no room, as in the rows below it.
     QLabel* heading =
-        captionLabel(headingName,
-                     TradeList::rowText(QString::fromUtf8(name), QString::fromUtf8(price),
-                                        QString::fromUtf8(quantity))
-                         .trimmed()
-                         .toUtf8()
-                         .constData(),
-                     frame);
+        captionLabel(headingName, TradeList::rowText(name, price, quantity).trimmed(), frame);
     heading->setFont(TradeList::listFont());
     auto* list = new TradeList(listName, kListRows, mostRows, frame);
-    list->setColumns(
-        {QString::fromUtf8(name), QString::fromUtf8(price), QString::fromUtf8(quantity)});
+    list->setColumns({name, price, quantity});
     auto* column = new QVBoxLayout(frame);
     const int gap = frame->fontMetrics().averageCharWidth() / 2;
     column->setContentsMargins(0, gap, 0, gap); // the lists' own edges set them apart
@@ -69,29 +62,29 @@ const char* windowName(MarketKind kind) {
 TradeForm::TradeForm(GameSession& session, QWidget* parent, MarketKind kind)
     : QDialog(parent), session_(session), kind_(kind) {
     const bool post = kind == MarketKind::tradingPost;
-    setUpWindow(this, windowName(kind), post ? "Trade" : "Black Market Trading");
+    setUpWindow(this, windowName(kind), post ? tr("Trade") : tr("Black Market Trading"));
 
     title_ = headingLabel(post ? "tradeFormTitle" : "blackMarketTitle", QString(), 1.6, this);
     auto* lists = new QHBoxLayout;
-    goodsForSaleList_ =
-        framedList("Frame1", "Label1", "goodsForSaleList",
-                   "Goods For Sale:", "Cost:", "Quantity:", kSupplySlots, lists, this);
-    goodsWantedList_ = framedList("Frame2", "Label3", "goodsWantedList",
-                                  "Goods Wanted:", "Cost:", "Quantity:", kSupplySlots, lists, this);
-    yourInventoryList_ = framedList(
-        "Frame3", "Label4", "yourInventoryList",
-        "Your Inventory:", post ? "Bought At:" : "Bought At::", "Quantity:", kGoods, lists, this);
+    goodsForSaleList_ = framedList("Frame1", "Label1", "goodsForSaleList", tr("Goods For Sale:"),
+                                   tr("Cost:"), tr("Quantity:"), kSupplySlots, lists, this);
+    goodsWantedList_ = framedList("Frame2", "Label3", "goodsWantedList", tr("Goods Wanted:"),
+                                  tr("Cost:"), tr("Quantity:"), kSupplySlots, lists, this);
+    yourInventoryList_ = framedList("Frame3", "Label4", "yourInventoryList", tr("Your Inventory:"),
+                                    post ? tr("Bought At:") : tr("Bought At::"), tr("Quantity:"),
+                                    kGoods, lists, this);
     connect(goodsForSaleList_, &TradeList::rowChosen, this, &TradeForm::goodsForSaleList_DblClick);
     connect(yourInventoryList_, &TradeList::rowChosen, this,
             &TradeForm::yourInventoryList_DblClick);
 
-    QLabel* help = captionLabel("Label5",
-                                "Double-click a good for sale to buy it, double click an item in "
-                                "your inventory to sell. You will then be asked to confirm you "
-                                "order and enter the quantity.",
-                                this);
+    QLabel* help =
+        captionLabel("Label5",
+                     tr("Double-click a good for sale to buy it, double click an item in "
+                        "your inventory to sell. You will then be asked to confirm you "
+                        "order and enter the quantity."),
+                     this);
     help->setWordWrap(true);
-    QPushButton* prices = actionButton("normalPricesButton", "&Normal Goods Prices", this);
+    QPushButton* prices = actionButton("normalPricesButton", tr("&Normal Goods Prices"), this);
     connect(prices, &QPushButton::clicked, this, &TradeForm::pricesAsked);
     QPushButton* done = doneButton(this);
 
@@ -123,7 +116,7 @@ MarketView TradeForm::market() const {
 }
 
 void TradeForm::openMarket() {
-    title_->setText(qtext(marketTitle(session_.state(), kind_)));
+    title_->setText(shownText(marketTitle(session_.state(), kind_)));
     fillForSale();
     fillWanted();
     fillInventory(0, false);
@@ -157,7 +150,7 @@ void TradeForm::yourInventoryList_DblClick(QListWidgetItem* item) {
     if (buysGood(market(), good)) {
         sellForm().openDeal(good);
     } else if (kind_ == MarketKind::blackMarket) {
-        showMessage(this, QStringLiteral("Sorry, there is no demand for that item here."));
+        showMessage(this, tr("Sorry, there is no demand for that item here."));
     } else if (scrapForm().offer(good)) {
         fillInventory(0, true);
     }

@@ -23,7 +23,12 @@ expected=(bin/zenthari-trader
           share/zenthari-trader/Sounds/jet.wav
           share/applications/$id.desktop share/metainfo/$id.metainfo.xml
           share/icons/hicolor/scalable/apps/$id.svg share/man/man6/zenthari-trader.6
-          share/mime/packages/$id.xml)
+          share/mime/packages/$id.xml
+          share/zenthari-trader/translations/zenthari-trader_de.qm
+          share/zenthari-trader/translations/zenthari-trader_fr.qm
+          share/zenthari-trader/translations/zenthari-trader_es.qm
+          share/man/de/man6/zenthari-trader.6 share/man/fr/man6/zenthari-trader.6
+          share/man/es/man6/zenthari-trader.6)
 for size in 16 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
 done

@@ -4,12 +4,15 @@
 // 1280 × 720 for the windows. Each opens whole on the screen, below a title bar, with every
 // text, box and list at least the size it asks for and every trading row shown in full; a
 // screen reader finds a name for each control a player acts on and each value a player reads,
-// and no decorative picture; and Escape closes the command windows.
+// and no decorative picture; and Escape closes the command windows. With ZT_TEST_LANGUAGE set
+// (de, ...) the same walk runs in that language, and no text the game translates is left in
+// English.
 #include "known_market.h"
 #include "ui/GameSession.h"
 #include "ui/endForm.h"
 #include "ui/eventForm.h"
 #include "ui/irsForm.h"
+#include "ui/languages.h"
 #include "ui/look.h"
 #include "ui/naturalHazardForm.h"
 #include "ui/spacePiratesForm.h"
@@ -18,15 +21,25 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
+#include <QSet>
+#include <QTabWidget>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QXmlStreamReader>
 
 using namespace zt;
 using namespace zt::test;
@@ -93,6 +106,71 @@ QString unheard(QWidget* part) {
     return {};
 }
 
+// The English texts the game translates differently in the language under test (none in
+// English): read from its .ts, each without its access key's "&".
+QSet<QString>& englishLeftOver() {
+    static QSet<QString> texts;
+    return texts;
+}
+
+void readEnglishTexts(const QString& language) {
+    QFile ts(QStringLiteral(ZT_TRANSLATIONS_SOURCE "/zenthari-trader_%1.ts").arg(language));
+    if (!ts.open(QIODevice::ReadOnly)) qFatal("no translation source for %s", qPrintable(language));
+    QXmlStreamReader xml(&ts);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("source")) source = xml.readElementText();
+        if (xml.name() == QLatin1String("translation") && xml.readElementText() != source)
+            englishLeftOver().insert(QString(source).remove(QLatin1Char('&')).trimmed());
+    }
+}
+
+// The texts `window` shows a player: its title, its labels, buttons, frames, tabs and menus.
+QStringList shownTexts(QWidget* window) {
+    QStringList texts{window->windowTitle()};
+    for (QWidget* part : window->findChildren<QWidget*>()) {
+        if (!part->isVisibleTo(window)) continue;
+        if (const auto* label = qobject_cast<QLabel*>(part)) texts << label->text();
+        if (const auto* button = qobject_cast<QAbstractButton*>(part)) texts << button->text();
+        if (const auto* frame = qobject_cast<QGroupBox*>(part)) texts << frame->title();
+        if (const auto* tabs = qobject_cast<QTabWidget*>(part))
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+    }
+    if (const auto* main = qobject_cast<QMainWindow*>(window))
+        for (QAction* menu : main->menuBar()->actions()) {
+            texts << menu->text();
+            for (QAction* entry : menu->menu()->actions())
+                texts << entry->text();
+        }
+    return texts;
+}
+
+// Access keys ("&File" is Alt+F) used twice in the menu bar or in one menu of a translation
+// (the English menus are the game's own, clashes included).
+QStringList clashingAccessKeys(QWidget* window) {
+    QStringList found;
+    const auto* main = qobject_cast<QMainWindow*>(window);
+    if (!main || englishLeftOver().isEmpty()) return found;
+    const auto check = [&found](const QList<QAction*>& actions, const QString& where) {
+        QMap<QChar, QString> keys;
+        for (const QAction* action : actions) {
+            const qsizetype at = action->text().indexOf(QLatin1Char('&'));
+            if (action->isSeparator() || at < 0 || at + 1 >= action->text().size()) continue;
+            const QChar key = action->text().at(at + 1).toLower();
+            if (keys.contains(key))
+                found << QStringLiteral("%1: %2 and %3 share Alt+%4")
+                             .arg(where, keys[key], action->text(), key.toUpper());
+            keys[key] = action->text();
+        }
+    };
+    check(main->menuBar()->actions(), QStringLiteral("menu bar"));
+    for (QAction* menu : main->menuBar()->actions())
+        check(menu->menu()->actions(), menu->text());
+    return found;
+}
+
 // What a player would miss in `window`, one line each: a part cut off or smaller than it
 // asks, or (when `heard`) a part a screen reader cannot tell.
 QStringList misfits(QWidget* window, bool heard) {
@@ -101,6 +179,10 @@ QStringList misfits(QWidget* window, bool heard) {
     room.setTop(room.top() + kTitleBar);
     if (!room.contains(window->frameGeometry()))
         found << QStringLiteral("frame off the screen: ") + where(window->frameGeometry());
+    found << clashingAccessKeys(window);
+    for (const QString& text : shownTexts(window))
+        if (englishLeftOver().contains(QString(text).remove(QLatin1Char('&')).trimmed()))
+            found << QStringLiteral("left in English: ") + text;
     const QList<QWidget*> parts = window->findChildren<QWidget*>();
     for (QWidget* part : parts) {
         if (!part->isVisibleTo(window) || part->window() != window) continue;
@@ -240,6 +322,11 @@ int main(int argc, char** argv) {
     qputenv("QT_SCALE_FACTOR", "1.5");
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
+    if (const QString language = qEnvironmentVariable("ZT_TEST_LANGUAGE"); !language.isEmpty()) {
+        if (installTranslations(QStringLiteral(ZT_TRANSLATIONS_DIR), {language}) != language)
+            qFatal("the game does not speak %s", qPrintable(language));
+        readEnglishTexts(language);
+    }
     EveryWindowTest test;
     return QTest::qExec(&test, argc, argv);
 }
