@@ -36,7 +36,10 @@ check() {
         long-line) { head -3 "$data/strings.txt"; printf '201 '; head -c 100000 /dev/zero |
                      tr '\0' 'x'; echo; } >"$copy/$file" ;;
     esac
-    QT_QPA_PLATFORM=offscreen "$copy/zenthari-trader" >/dev/null 2>"$work/err" &
+    # Emptied here, not only by the game's redirection, which the background job may make
+    # after the first look below: the check before may have left the very same words.
+    : >"$work/err"
+    QT_QPA_PLATFORM=offscreen "$copy/zenthari-trader" >/dev/null 2>>"$work/err" &
     game=$!
     for _ in $(seq 100); do
         grep -qF "$words" "$work/err" && break
