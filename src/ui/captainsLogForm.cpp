@@ -198,7 +198,7 @@ void CaptainsLogForm::exportLog() {
                             ledgerCsv(session_.ledger(), session_.catalogue())))
         return;
     beep();
-    showMessage(this, QString::fromLatin1(kCannotWriteMessage));
+    showMessage(this, QCoreApplication::translate(kRulesContext, kCannotWriteMessage));
 }
 
 } // namespace zt

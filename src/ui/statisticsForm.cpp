@@ -161,7 +161,7 @@ void StatisticsForm::clear() {
     if (ask.exec() != QMessageBox::Yes) return;
     if (!session_.clearStatistics()) {
         beep();
-        showMessage(this, QString::fromLatin1(kCannotWriteMessage));
+        showMessage(this, QCoreApplication::translate(kRulesContext, kCannotWriteMessage));
     }
     showFigures(session_.statistics());
 }
