@@ -213,7 +213,7 @@ Bilder und Klänge stammen aus den eigenen Werkzeugen des Spiels.</translation>
     </message>
     <message>
         <source>none yet</source>
-        <translation>noch keiner</translation>
+        <translation>noch keins</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
