@@ -211,6 +211,98 @@ Bilder und Klänge stammen aus den eigenen Werkzeugen des Spiels.</translation>
         <source>Captain&apos;s Log</source>
         <translation>Logbuch des Kapitäns</translation>
     </message>
+    <message>
+        <source>none yet</source>
+        <translation>noch keins</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Show entries</source>
+        <translation>Angezeigte Einträge</translation>
+    </message>
+    <message>
+        <source>All entries</source>
+        <translation>Alle Einträge</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Anzeigen:</translation>
+    </message>
+    <message>
+        <source>Ledger</source>
+        <translation>Kassenbuch</translation>
+    </message>
+    <message>
+        <source>Profit of all sales:</source>
+        <translation>Gewinn aller Verkäufe:</translation>
+    </message>
+    <message>
+        <source>Tolls paid:</source>
+        <translation>Gezahlte Maut:</translation>
+    </message>
+    <message>
+        <source>Interest paid:</source>
+        <translation>Gezahlte Zinsen:</translation>
+    </message>
+    <message>
+        <source>Cargo lost to events:</source>
+        <translation>Durch Ereignisse verlorene Fracht:</translation>
+    </message>
+    <message>
+        <source>Fines, fees and ships:</source>
+        <translation>Strafen, Gebühren und Schiffe:</translation>
+    </message>
+    <message>
+        <source>Best trade:</source>
+        <translation>Bestes Geschäft:</translation>
+    </message>
+    <message>
+        <source>Worst trade:</source>
+        <translation>Schlechtestes Geschäft:</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>CSV e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Ledger</source>
+        <translation>&amp;Kassenbuch</translation>
+    </message>
+    <message>
+        <source>Net worth, cash and debt after every flight</source>
+        <translation>Vermögen, Bargeld und Schulden nach jedem Flug</translation>
+    </message>
+    <message>
+        <source>Earth time (years)</source>
+        <translation>Erdzeit (Jahre)</translation>
+    </message>
+    <message>
+        <source>Dollars</source>
+        <translation>Dollar</translation>
+    </message>
+    <message>
+        <source>No game has been started yet.</source>
+        <translation>Es wurde noch kein Spiel begonnen.</translation>
+    </message>
+    <message>
+        <source>&amp;Net Worth</source>
+        <translation>&amp;Vermögen</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>Vermögen</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Bargeld</translation>
+    </message>
+    <message>
+        <source>Debt</source>
+        <translation>Schulden</translation>
+    </message>
 </context>
 <context>
     <name>zt::Catalogue</name>
@@ -521,6 +613,58 @@ Bilder und Klänge stammen aus den eigenen Werkzeugen des Spiels.</translation>
     </message>
 </context>
 <context>
+    <name>zt::GameFileDialog</name>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Log</source>
+        <translation>Logbuch exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>zt::GameSession</name>
+    <message>
+        <source>The game in progress is gone: %1 is missing.</source>
+        <translation>Das laufende Spiel ist verschwunden: %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>The game in progress could not be read: %1.
+</source>
+        <translation>Das laufende Spiel konnte nicht gelesen werden: %1.
+</translation>
+    </message>
+    <message>
+        <source>It was left where it is.</source>
+        <translation>Die Datei bleibt, wo sie ist.</translation>
+    </message>
+    <message>
+        <source>It was kept as %1.</source>
+        <translation>Sie wurde als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The captain&apos;s log %1. The log starts again here.</source>
+        <translation>Das Logbuch des Kapitäns: %1. Das Logbuch beginnt hier neu.</translation>
+    </message>
+    <message>
+        <source>the captain&apos;s log could not be written beside %1</source>
+        <translation>das Logbuch des Kapitäns konnte nicht neben %1 geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the statistics could not be written to %1</source>
+        <translation>die Statistik konnte nicht in %1 geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The statistics file %1 was damaged. The statistics start again.</source>
+        <translation>Die Statistikdatei %1 war beschädigt. Die Statistik beginnt neu.</translation>
+    </message>
+    <message>
+        <source>The statistics file %1 was damaged and is kept as %2. The statistics start again.</source>
+        <translation>Die Statistikdatei %1 war beschädigt und wurde als %2 aufbewahrt. Die Statistik beginnt neu.</translation>
+    </message>
+</context>
+<context>
     <name>zt::HighScoresForm</name>
     <message>
         <source>Short Games:</source>
@@ -587,6 +731,208 @@ Bilder und Klänge stammen aus den eigenen Werkzeugen des Spiels.</translation>
     <message>
         <source>Pass Judgement</source>
         <translation>Urteil sprechen</translation>
+    </message>
+</context>
+<context>
+    <name>zt::LedgerModel</name>
+    <message>
+        <source>Earth Time</source>
+        <translation>Erdzeit</translation>
+    </message>
+    <message>
+        <source>Galaxy</source>
+        <translation>Galaxie</translation>
+    </message>
+    <message>
+        <source>What Happened</source>
+        <translation>Was geschah</translation>
+    </message>
+    <message>
+        <source>Money In</source>
+        <translation>Einnahmen</translation>
+    </message>
+    <message>
+        <source>Money Out</source>
+        <translation>Ausgaben</translation>
+    </message>
+    <message>
+        <source>Debt Change</source>
+        <translation>Schuldenänderung</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Gewinn</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Bargeld</translation>
+    </message>
+    <message>
+        <source>Debt</source>
+        <translation>Schulden</translation>
+    </message>
+</context>
+<context>
+    <name>zt::LedgerWords</name>
+    <message>
+        <source> (Black Market)</source>
+        <translation> (Schwarzmarkt)</translation>
+    </message>
+    <message>
+        <source>%1 units of cargo lost</source>
+        <translation>%1 Einheiten Fracht verloren</translation>
+    </message>
+    <message>
+        <source>%1 units of cargo thrown overboard</source>
+        <translation>%1 Einheiten Fracht über Bord geworfen</translation>
+    </message>
+    <message>
+        <source>%1 units of cargo taken</source>
+        <translation>%1 Einheiten Fracht geraubt</translation>
+    </message>
+    <message>
+        <source>%1 units of cargo confiscated</source>
+        <translation>%1 Einheiten Fracht beschlagnahmt</translation>
+    </message>
+    <message>
+        <source>%1 shield units lost</source>
+        <translation>%1 Schildeinheiten verloren</translation>
+    </message>
+    <message>
+        <source>the ship destroyed and replaced by a Planet Hopper</source>
+        <translation>Schiff zerstört und durch einen Planetenhüpfer ersetzt</translation>
+    </message>
+    <message>
+        <source>%1 on the debt</source>
+        <translation>%1 auf die Schulden</translation>
+    </message>
+    <message>
+        <source>%1 years lost</source>
+        <translation>%1 Jahre verloren</translation>
+    </message>
+    <message>
+        <source>: %1</source>
+        <translation>: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>hazard</source>
+        <translation>Gefahr</translation>
+    </message>
+    <message>
+        <source>Went around the %1</source>
+        <translation>Ausgewichen: %1</translation>
+    </message>
+    <message>
+        <source>Went through the %1</source>
+        <translation>Hindurchgeflogen: %1</translation>
+    </message>
+    <message>
+        <source>Escaped the pirates</source>
+        <translation>Den Piraten entkommen</translation>
+    </message>
+    <message>
+        <source>Ran from the pirates and was caught</source>
+        <translation>Vor den Piraten geflohen und eingeholt</translation>
+    </message>
+    <message>
+        <source>Ran from the pirates and got away</source>
+        <translation>Vor den Piraten geflohen und entkommen</translation>
+    </message>
+    <message>
+        <source>Called for help; the pirates struck first</source>
+        <translation>Hilfe gerufen; die Piraten schlugen zuerst zu</translation>
+    </message>
+    <message>
+        <source>Called for help; the police came in time</source>
+        <translation>Hilfe gerufen; die Polizei kam rechtzeitig</translation>
+    </message>
+    <message>
+        <source>Dumped the cargo before the IRS boarded</source>
+        <translation>Fracht abgeworfen, bevor der IRS an Bord kam</translation>
+    </message>
+    <message>
+        <source>Ran from the IRS and was caught</source>
+        <translation>Vor dem IRS geflohen und erwischt</translation>
+    </message>
+    <message>
+        <source>Ran from the IRS and got away</source>
+        <translation>Vor dem IRS geflohen und entkommen</translation>
+    </message>
+    <message>
+        <source>Pleaded guilty to the IRS</source>
+        <translation>Vor dem IRS schuldig bekannt</translation>
+    </message>
+    <message>
+        <source>Hired an attorney and was acquitted</source>
+        <translation>Anwalt genommen und freigesprochen</translation>
+    </message>
+    <message>
+        <source>Hired an attorney and was convicted</source>
+        <translation>Anwalt genommen und verurteilt</translation>
+    </message>
+    <message>
+        <source>Trades</source>
+        <translation>Handel</translation>
+    </message>
+    <message>
+        <source>Flights</source>
+        <translation>Flüge</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Ereignisse</translation>
+    </message>
+    <message>
+        <source>Bank and shops</source>
+        <translation>Bank und Läden</translation>
+    </message>
+    <message>
+        <source>Bought %1 %2 at %3</source>
+        <translation>%1 %2 zu %3 gekauft</translation>
+    </message>
+    <message>
+        <source>Sold %1 %2 at %3</source>
+        <translation>%1 %2 zu %3 verkauft</translation>
+    </message>
+    <message>
+        <source>Scrapped %1 %2 at %3</source>
+        <translation>%1 %2 zu %3 verschrottet</translation>
+    </message>
+    <message>
+        <source>Borrowed %1</source>
+        <translation>%1 geliehen</translation>
+    </message>
+    <message>
+        <source>Repaid %1</source>
+        <translation>%1 zurückgezahlt</translation>
+    </message>
+    <message>
+        <source>Bought %1 units of fuel</source>
+        <translation>%1 Einheiten Treibstoff gekauft</translation>
+    </message>
+    <message>
+        <source>Repaired %1 shield units</source>
+        <translation>%1 Schildeinheiten repariert</translation>
+    </message>
+    <message>
+        <source>Bought a %1 for %2; the %3 fetched %4</source>
+        <translation>%1 für %2 gekauft; für %3 gab es %4</translation>
+    </message>
+    <message>
+        <source>Left for %1: toll %2, interest %3</source>
+        <translation>Abflug nach %1: Maut %2, Zinsen %3</translation>
+    </message>
+    <message>
+        <source>; consumer trends shifted</source>
+        <translation>; die Verbrauchertrends änderten sich</translation>
+    </message>
+    <message>
+        <source>Landed at %1</source>
+        <translation>Gelandet in %1</translation>
     </message>
 </context>
 <context>
@@ -748,6 +1094,10 @@ Bilder und Klänge stammen aus den eigenen Werkzeugen des Spiels.</translation>
     <message>
         <source>&amp;Captain&apos;s Log</source>
         <translation>&amp;Logbuch des Kapitäns</translation>
+    </message>
+    <message>
+        <source>The game in progress cannot be kept in %1. Save it with File › Save Game before you quit.</source>
+        <translation>Das laufende Spiel kann nicht in %1 aufbewahrt werden. Speichern Sie es vor dem Beenden mit Datei › Spiel speichern.</translation>
     </message>
 </context>
 <context>
@@ -1589,6 +1939,90 @@ Strafen und Honorare kommen zu Ihren Schulden hinzu, sie werden nicht von Ihrem 
     <message>
         <source>Statistics</source>
         <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Short Games</source>
+        <translation>Kurze Spiele</translation>
+    </message>
+    <message>
+        <source>short</source>
+        <translation>kurz</translation>
+    </message>
+    <message>
+        <source>Normal Games</source>
+        <translation>Normale Spiele</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>Long Games</source>
+        <translation>Lange Spiele</translation>
+    </message>
+    <message>
+        <source>long</source>
+        <translation>lang</translation>
+    </message>
+    <message>
+        <source>Games started</source>
+        <translation>Begonnene Spiele</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Beendete Spiele</translation>
+    </message>
+    <message>
+        <source>Best net worth</source>
+        <translation>Bestes Vermögen</translation>
+    </message>
+    <message>
+        <source>Average net worth</source>
+        <translation>Durchschnittsvermögen</translation>
+    </message>
+    <message>
+        <source>Last net worth</source>
+        <translation>Letztes Vermögen</translation>
+    </message>
+    <message>
+        <source>Ships lost</source>
+        <translation>Verlorene Schiffe</translation>
+    </message>
+    <message>
+        <source>Best single sale</source>
+        <translation>Bester Einzelverkauf</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Net worth of the last games</source>
+        <translation>Vermögen der letzten Spiele</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>Vermögen</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet.</source>
+        <translation>Es wurde noch kein Spiel beendet.</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Statistics</source>
+        <translation>Statistik &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Game %1 (%2)</source>
+        <translation>Spiel %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Clear the statistics of every game played so far?</source>
+        <translation>Die Statistik aller bisher gespielten Spiele löschen?</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,98 @@ Imágenes y sonidos creados con las herramientas del juego.</translation>
         <source>Captain&apos;s Log</source>
         <translation>Cuaderno de bitácora</translation>
     </message>
+    <message>
+        <source>none yet</source>
+        <translation>ninguno todavía</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Show entries</source>
+        <translation>Entradas mostradas</translation>
+    </message>
+    <message>
+        <source>All entries</source>
+        <translation>Todas las entradas</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Mostrar:</translation>
+    </message>
+    <message>
+        <source>Ledger</source>
+        <translation>Libro de cuentas</translation>
+    </message>
+    <message>
+        <source>Profit of all sales:</source>
+        <translation>Beneficio de las ventas:</translation>
+    </message>
+    <message>
+        <source>Tolls paid:</source>
+        <translation>Peajes pagados:</translation>
+    </message>
+    <message>
+        <source>Interest paid:</source>
+        <translation>Intereses pagados:</translation>
+    </message>
+    <message>
+        <source>Cargo lost to events:</source>
+        <translation>Carga perdida en sucesos:</translation>
+    </message>
+    <message>
+        <source>Fines, fees and ships:</source>
+        <translation>Multas, tasas y naves:</translation>
+    </message>
+    <message>
+        <source>Best trade:</source>
+        <translation>Mejor negocio:</translation>
+    </message>
+    <message>
+        <source>Worst trade:</source>
+        <translation>Peor negocio:</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>E&amp;xportar CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Ledger</source>
+        <translation>&amp;Libro de cuentas</translation>
+    </message>
+    <message>
+        <source>Net worth, cash and debt after every flight</source>
+        <translation>Patrimonio, efectivo y deuda tras cada vuelo</translation>
+    </message>
+    <message>
+        <source>Earth time (years)</source>
+        <translation>Tiempo terrestre (años)</translation>
+    </message>
+    <message>
+        <source>Dollars</source>
+        <translation>Dólares</translation>
+    </message>
+    <message>
+        <source>No game has been started yet.</source>
+        <translation>Todavía no se ha empezado ninguna partida.</translation>
+    </message>
+    <message>
+        <source>&amp;Net Worth</source>
+        <translation>&amp;Patrimonio</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>Patrimonio</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Efectivo</translation>
+    </message>
+    <message>
+        <source>Debt</source>
+        <translation>Deuda</translation>
+    </message>
 </context>
 <context>
     <name>zt::Catalogue</name>
@@ -521,6 +613,58 @@ Imágenes y sonidos creados con las herramientas del juego.</translation>
     </message>
 </context>
 <context>
+    <name>zt::GameFileDialog</name>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Log</source>
+        <translation>Exportar cuaderno</translation>
+    </message>
+</context>
+<context>
+    <name>zt::GameSession</name>
+    <message>
+        <source>The game in progress is gone: %1 is missing.</source>
+        <translation>La partida en curso ha desaparecido: falta %1.</translation>
+    </message>
+    <message>
+        <source>The game in progress could not be read: %1.
+</source>
+        <translation>No se pudo leer la partida en curso: %1.
+</translation>
+    </message>
+    <message>
+        <source>It was left where it is.</source>
+        <translation>El archivo se queda donde está.</translation>
+    </message>
+    <message>
+        <source>It was kept as %1.</source>
+        <translation>Se ha guardado como %1.</translation>
+    </message>
+    <message>
+        <source>The captain&apos;s log %1. The log starts again here.</source>
+        <translation>Cuaderno de bitácora: %1. El cuaderno empieza de nuevo aquí.</translation>
+    </message>
+    <message>
+        <source>the captain&apos;s log could not be written beside %1</source>
+        <translation>no se pudo escribir el cuaderno de bitácora junto a %1</translation>
+    </message>
+    <message>
+        <source>the statistics could not be written to %1</source>
+        <translation>no se pudieron escribir las estadísticas en %1</translation>
+    </message>
+    <message>
+        <source>The statistics file %1 was damaged. The statistics start again.</source>
+        <translation>El archivo de estadísticas %1 estaba dañado. Las estadísticas empiezan de nuevo.</translation>
+    </message>
+    <message>
+        <source>The statistics file %1 was damaged and is kept as %2. The statistics start again.</source>
+        <translation>El archivo de estadísticas %1 estaba dañado y se ha guardado como %2. Las estadísticas empiezan de nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>zt::HighScoresForm</name>
     <message>
         <source>Short Games:</source>
@@ -587,6 +731,208 @@ Imágenes y sonidos creados con las herramientas del juego.</translation>
     <message>
         <source>Pass Judgement</source>
         <translation>Dictar sentencia</translation>
+    </message>
+</context>
+<context>
+    <name>zt::LedgerModel</name>
+    <message>
+        <source>Earth Time</source>
+        <translation>Tiempo terrestre</translation>
+    </message>
+    <message>
+        <source>Galaxy</source>
+        <translation>Galaxia</translation>
+    </message>
+    <message>
+        <source>What Happened</source>
+        <translation>Qué pasó</translation>
+    </message>
+    <message>
+        <source>Money In</source>
+        <translation>Ingresos</translation>
+    </message>
+    <message>
+        <source>Money Out</source>
+        <translation>Gastos</translation>
+    </message>
+    <message>
+        <source>Debt Change</source>
+        <translation>Cambio de deuda</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Beneficio</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Efectivo</translation>
+    </message>
+    <message>
+        <source>Debt</source>
+        <translation>Deuda</translation>
+    </message>
+</context>
+<context>
+    <name>zt::LedgerWords</name>
+    <message>
+        <source> (Black Market)</source>
+        <translation> (mercado negro)</translation>
+    </message>
+    <message>
+        <source>%1 units of cargo lost</source>
+        <translation>%1 unidades de carga perdidas</translation>
+    </message>
+    <message>
+        <source>%1 units of cargo thrown overboard</source>
+        <translation>%1 unidades de carga arrojadas por la borda</translation>
+    </message>
+    <message>
+        <source>%1 units of cargo taken</source>
+        <translation>%1 unidades de carga robadas</translation>
+    </message>
+    <message>
+        <source>%1 units of cargo confiscated</source>
+        <translation>%1 unidades de carga confiscadas</translation>
+    </message>
+    <message>
+        <source>%1 shield units lost</source>
+        <translation>%1 unidades de escudo perdidas</translation>
+    </message>
+    <message>
+        <source>the ship destroyed and replaced by a Planet Hopper</source>
+        <translation>nave destruida y sustituida por un Saltaplanetas</translation>
+    </message>
+    <message>
+        <source>%1 on the debt</source>
+        <translation>%1 a la deuda</translation>
+    </message>
+    <message>
+        <source>%1 years lost</source>
+        <translation>%1 años perdidos</translation>
+    </message>
+    <message>
+        <source>: %1</source>
+        <translation>: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>hazard</source>
+        <translation>peligro</translation>
+    </message>
+    <message>
+        <source>Went around the %1</source>
+        <translation>Rodeado: %1</translation>
+    </message>
+    <message>
+        <source>Went through the %1</source>
+        <translation>Atravesado: %1</translation>
+    </message>
+    <message>
+        <source>Escaped the pirates</source>
+        <translation>Escapó de los piratas</translation>
+    </message>
+    <message>
+        <source>Ran from the pirates and was caught</source>
+        <translation>Huyó de los piratas y le alcanzaron</translation>
+    </message>
+    <message>
+        <source>Ran from the pirates and got away</source>
+        <translation>Huyó de los piratas y escapó</translation>
+    </message>
+    <message>
+        <source>Called for help; the pirates struck first</source>
+        <translation>Pidió ayuda; los piratas atacaron primero</translation>
+    </message>
+    <message>
+        <source>Called for help; the police came in time</source>
+        <translation>Pidió ayuda; la policía llegó a tiempo</translation>
+    </message>
+    <message>
+        <source>Dumped the cargo before the IRS boarded</source>
+        <translation>Tiró la carga antes de que el IRS subiera a bordo</translation>
+    </message>
+    <message>
+        <source>Ran from the IRS and was caught</source>
+        <translation>Huyó del IRS y le atraparon</translation>
+    </message>
+    <message>
+        <source>Ran from the IRS and got away</source>
+        <translation>Huyó del IRS y escapó</translation>
+    </message>
+    <message>
+        <source>Pleaded guilty to the IRS</source>
+        <translation>Se declaró culpable ante el IRS</translation>
+    </message>
+    <message>
+        <source>Hired an attorney and was acquitted</source>
+        <translation>Contrató a un abogado y fue absuelto</translation>
+    </message>
+    <message>
+        <source>Hired an attorney and was convicted</source>
+        <translation>Contrató a un abogado y fue condenado</translation>
+    </message>
+    <message>
+        <source>Trades</source>
+        <translation>Comercio</translation>
+    </message>
+    <message>
+        <source>Flights</source>
+        <translation>Vuelos</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Sucesos</translation>
+    </message>
+    <message>
+        <source>Bank and shops</source>
+        <translation>Banco y tiendas</translation>
+    </message>
+    <message>
+        <source>Bought %1 %2 at %3</source>
+        <translation>Compra de %1 %2 a %3</translation>
+    </message>
+    <message>
+        <source>Sold %1 %2 at %3</source>
+        <translation>Venta de %1 %2 a %3</translation>
+    </message>
+    <message>
+        <source>Scrapped %1 %2 at %3</source>
+        <translation>Desguace de %1 %2 a %3</translation>
+    </message>
+    <message>
+        <source>Borrowed %1</source>
+        <translation>Préstamo de %1</translation>
+    </message>
+    <message>
+        <source>Repaid %1</source>
+        <translation>Devolución de %1</translation>
+    </message>
+    <message>
+        <source>Bought %1 units of fuel</source>
+        <translation>Compra de %1 unidades de combustible</translation>
+    </message>
+    <message>
+        <source>Repaired %1 shield units</source>
+        <translation>Reparación de %1 unidades de escudo</translation>
+    </message>
+    <message>
+        <source>Bought a %1 for %2; the %3 fetched %4</source>
+        <translation>Compra: %1 por %2; por %3 le dieron %4</translation>
+    </message>
+    <message>
+        <source>Left for %1: toll %2, interest %3</source>
+        <translation>Salida hacia %1: peaje %2, intereses %3</translation>
+    </message>
+    <message>
+        <source>; consumer trends shifted</source>
+        <translation>; cambiaron las tendencias de consumo</translation>
+    </message>
+    <message>
+        <source>Landed at %1</source>
+        <translation>Llegada a %1</translation>
     </message>
 </context>
 <context>
@@ -748,6 +1094,10 @@ Imágenes y sonidos creados con las herramientas del juego.</translation>
     <message>
         <source>&amp;Captain&apos;s Log</source>
         <translation>&amp;Cuaderno de bitácora</translation>
+    </message>
+    <message>
+        <source>The game in progress cannot be kept in %1. Save it with File › Save Game before you quit.</source>
+        <translation>La partida en curso no se puede conservar en %1. Guárdela con Archivo › Guardar partida antes de salir.</translation>
     </message>
 </context>
 <context>
@@ -1589,6 +1939,90 @@ Las multas y los honorarios se suman a su deuda; no se cobran de su efectivo. Lo
     <message>
         <source>Statistics</source>
         <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Short Games</source>
+        <translation>Partidas cortas</translation>
+    </message>
+    <message>
+        <source>short</source>
+        <translation>corta</translation>
+    </message>
+    <message>
+        <source>Normal Games</source>
+        <translation>Partidas normales</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>Long Games</source>
+        <translation>Partidas largas</translation>
+    </message>
+    <message>
+        <source>long</source>
+        <translation>larga</translation>
+    </message>
+    <message>
+        <source>Games started</source>
+        <translation>Partidas empezadas</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Partidas terminadas</translation>
+    </message>
+    <message>
+        <source>Best net worth</source>
+        <translation>Mejor patrimonio</translation>
+    </message>
+    <message>
+        <source>Average net worth</source>
+        <translation>Patrimonio medio</translation>
+    </message>
+    <message>
+        <source>Last net worth</source>
+        <translation>Último patrimonio</translation>
+    </message>
+    <message>
+        <source>Ships lost</source>
+        <translation>Naves perdidas</translation>
+    </message>
+    <message>
+        <source>Best single sale</source>
+        <translation>Mejor venta</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Net worth of the last games</source>
+        <translation>Patrimonio de las últimas partidas</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>Patrimonio</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet.</source>
+        <translation>Todavía no se ha terminado ninguna partida.</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Statistics</source>
+        <translation>&amp;Borrar estadísticas</translation>
+    </message>
+    <message>
+        <source>Game %1 (%2)</source>
+        <translation>Partida %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Clear the statistics of every game played so far?</source>
+        <translation>¿Borrar las estadísticas de todas las partidas jugadas hasta ahora?</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,98 @@ Images et sons créés par les outils du jeu.</translation>
         <source>Captain&apos;s Log</source>
         <translation>Journal de bord</translation>
     </message>
+    <message>
+        <source>none yet</source>
+        <translation>aucun pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2 : %3</translation>
+    </message>
+    <message>
+        <source>Show entries</source>
+        <translation>Entrées affichées</translation>
+    </message>
+    <message>
+        <source>All entries</source>
+        <translation>Toutes les entrées</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Afficher :</translation>
+    </message>
+    <message>
+        <source>Ledger</source>
+        <translation>Livre de comptes</translation>
+    </message>
+    <message>
+        <source>Profit of all sales:</source>
+        <translation>Bénéfice des ventes :</translation>
+    </message>
+    <message>
+        <source>Tolls paid:</source>
+        <translation>Péages payés :</translation>
+    </message>
+    <message>
+        <source>Interest paid:</source>
+        <translation>Intérêts payés :</translation>
+    </message>
+    <message>
+        <source>Cargo lost to events:</source>
+        <translation>Cargaison perdue (incidents) :</translation>
+    </message>
+    <message>
+        <source>Fines, fees and ships:</source>
+        <translation>Amendes, frais et vaisseaux :</translation>
+    </message>
+    <message>
+        <source>Best trade:</source>
+        <translation>Meilleure affaire :</translation>
+    </message>
+    <message>
+        <source>Worst trade:</source>
+        <translation>Pire affaire :</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>E&amp;xporter en CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Ledger</source>
+        <translation>&amp;Livre de comptes</translation>
+    </message>
+    <message>
+        <source>Net worth, cash and debt after every flight</source>
+        <translation>Valeur nette, liquidités et dette après chaque vol</translation>
+    </message>
+    <message>
+        <source>Earth time (years)</source>
+        <translation>Temps terrestre (années)</translation>
+    </message>
+    <message>
+        <source>Dollars</source>
+        <translation>Dollars</translation>
+    </message>
+    <message>
+        <source>No game has been started yet.</source>
+        <translation>Aucune partie n&apos;a encore été commencée.</translation>
+    </message>
+    <message>
+        <source>&amp;Net Worth</source>
+        <translation>Valeur &amp;nette</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>Valeur nette</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Liquidités</translation>
+    </message>
+    <message>
+        <source>Debt</source>
+        <translation>Dette</translation>
+    </message>
 </context>
 <context>
     <name>zt::Catalogue</name>
@@ -521,6 +613,58 @@ Images et sons créés par les outils du jeu.</translation>
     </message>
 </context>
 <context>
+    <name>zt::GameFileDialog</name>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Log</source>
+        <translation>Exporter le journal</translation>
+    </message>
+</context>
+<context>
+    <name>zt::GameSession</name>
+    <message>
+        <source>The game in progress is gone: %1 is missing.</source>
+        <translation>La partie en cours a disparu : %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>The game in progress could not be read: %1.
+</source>
+        <translation>La partie en cours n&apos;a pas pu être lue : %1.
+</translation>
+    </message>
+    <message>
+        <source>It was left where it is.</source>
+        <translation>Le fichier reste où il est.</translation>
+    </message>
+    <message>
+        <source>It was kept as %1.</source>
+        <translation>Il a été conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>The captain&apos;s log %1. The log starts again here.</source>
+        <translation>Journal de bord : %1. Le journal recommence ici.</translation>
+    </message>
+    <message>
+        <source>the captain&apos;s log could not be written beside %1</source>
+        <translation>le journal de bord n&apos;a pas pu être écrit à côté de %1</translation>
+    </message>
+    <message>
+        <source>the statistics could not be written to %1</source>
+        <translation>les statistiques n&apos;ont pas pu être écrites dans %1</translation>
+    </message>
+    <message>
+        <source>The statistics file %1 was damaged. The statistics start again.</source>
+        <translation>Le fichier de statistiques %1 était endommagé. Les statistiques repartent de zéro.</translation>
+    </message>
+    <message>
+        <source>The statistics file %1 was damaged and is kept as %2. The statistics start again.</source>
+        <translation>Le fichier de statistiques %1 était endommagé ; il est conservé sous %2. Les statistiques repartent de zéro.</translation>
+    </message>
+</context>
+<context>
     <name>zt::HighScoresForm</name>
     <message>
         <source>Short Games:</source>
@@ -587,6 +731,208 @@ Images et sons créés par les outils du jeu.</translation>
     <message>
         <source>Pass Judgement</source>
         <translation>Rendre le jugement</translation>
+    </message>
+</context>
+<context>
+    <name>zt::LedgerModel</name>
+    <message>
+        <source>Earth Time</source>
+        <translation>Temps terrestre</translation>
+    </message>
+    <message>
+        <source>Galaxy</source>
+        <translation>Galaxie</translation>
+    </message>
+    <message>
+        <source>What Happened</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>Money In</source>
+        <translation>Recettes</translation>
+    </message>
+    <message>
+        <source>Money Out</source>
+        <translation>Dépenses</translation>
+    </message>
+    <message>
+        <source>Debt Change</source>
+        <translation>Variation de la dette</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Bénéfice</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Liquidités</translation>
+    </message>
+    <message>
+        <source>Debt</source>
+        <translation>Dette</translation>
+    </message>
+</context>
+<context>
+    <name>zt::LedgerWords</name>
+    <message>
+        <source> (Black Market)</source>
+        <translation> (marché noir)</translation>
+    </message>
+    <message>
+        <source>%1 units of cargo lost</source>
+        <translation>%1 unités de cargaison perdues</translation>
+    </message>
+    <message>
+        <source>%1 units of cargo thrown overboard</source>
+        <translation>%1 unités de cargaison larguées</translation>
+    </message>
+    <message>
+        <source>%1 units of cargo taken</source>
+        <translation>%1 unités de cargaison volées</translation>
+    </message>
+    <message>
+        <source>%1 units of cargo confiscated</source>
+        <translation>%1 unités de cargaison confisquées</translation>
+    </message>
+    <message>
+        <source>%1 shield units lost</source>
+        <translation>%1 unités de bouclier perdues</translation>
+    </message>
+    <message>
+        <source>the ship destroyed and replaced by a Planet Hopper</source>
+        <translation>vaisseau détruit et remplacé par un Saute-Planète</translation>
+    </message>
+    <message>
+        <source>%1 on the debt</source>
+        <translation>%1 sur la dette</translation>
+    </message>
+    <message>
+        <source>%1 years lost</source>
+        <translation>%1 années perdues</translation>
+    </message>
+    <message>
+        <source>: %1</source>
+        <translation> : %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>hazard</source>
+        <translation>danger</translation>
+    </message>
+    <message>
+        <source>Went around the %1</source>
+        <translation>Contourné : %1</translation>
+    </message>
+    <message>
+        <source>Went through the %1</source>
+        <translation>Traversé : %1</translation>
+    </message>
+    <message>
+        <source>Escaped the pirates</source>
+        <translation>Échappé aux pirates</translation>
+    </message>
+    <message>
+        <source>Ran from the pirates and was caught</source>
+        <translation>Fuite devant les pirates, rattrapé</translation>
+    </message>
+    <message>
+        <source>Ran from the pirates and got away</source>
+        <translation>Fuite réussie devant les pirates</translation>
+    </message>
+    <message>
+        <source>Called for help; the pirates struck first</source>
+        <translation>Appel à l&apos;aide ; les pirates ont frappé les premiers</translation>
+    </message>
+    <message>
+        <source>Called for help; the police came in time</source>
+        <translation>Appel à l&apos;aide ; la police est arrivée à temps</translation>
+    </message>
+    <message>
+        <source>Dumped the cargo before the IRS boarded</source>
+        <translation>Cargaison larguée avant l&apos;arrivée de l&apos;IRS à bord</translation>
+    </message>
+    <message>
+        <source>Ran from the IRS and was caught</source>
+        <translation>Fuite devant l&apos;IRS, rattrapé</translation>
+    </message>
+    <message>
+        <source>Ran from the IRS and got away</source>
+        <translation>Fuite réussie devant l&apos;IRS</translation>
+    </message>
+    <message>
+        <source>Pleaded guilty to the IRS</source>
+        <translation>Plaidé coupable devant l&apos;IRS</translation>
+    </message>
+    <message>
+        <source>Hired an attorney and was acquitted</source>
+        <translation>Avocat engagé, acquitté</translation>
+    </message>
+    <message>
+        <source>Hired an attorney and was convicted</source>
+        <translation>Avocat engagé, condamné</translation>
+    </message>
+    <message>
+        <source>Trades</source>
+        <translation>Échanges</translation>
+    </message>
+    <message>
+        <source>Flights</source>
+        <translation>Vols</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Incidents</translation>
+    </message>
+    <message>
+        <source>Bank and shops</source>
+        <translation>Banque et boutiques</translation>
+    </message>
+    <message>
+        <source>Bought %1 %2 at %3</source>
+        <translation>Achat de %1 %2 à %3</translation>
+    </message>
+    <message>
+        <source>Sold %1 %2 at %3</source>
+        <translation>Vente de %1 %2 à %3</translation>
+    </message>
+    <message>
+        <source>Scrapped %1 %2 at %3</source>
+        <translation>Mise au rebut de %1 %2 à %3</translation>
+    </message>
+    <message>
+        <source>Borrowed %1</source>
+        <translation>Emprunt de %1</translation>
+    </message>
+    <message>
+        <source>Repaid %1</source>
+        <translation>Remboursement de %1</translation>
+    </message>
+    <message>
+        <source>Bought %1 units of fuel</source>
+        <translation>Achat de %1 unités de carburant</translation>
+    </message>
+    <message>
+        <source>Repaired %1 shield units</source>
+        <translation>Réparation de %1 unités de bouclier</translation>
+    </message>
+    <message>
+        <source>Bought a %1 for %2; the %3 fetched %4</source>
+        <translation>Achat : %1 pour %2 ; reprise de %3 : %4</translation>
+    </message>
+    <message>
+        <source>Left for %1: toll %2, interest %3</source>
+        <translation>Départ pour %1 : péage %2, intérêts %3</translation>
+    </message>
+    <message>
+        <source>; consumer trends shifted</source>
+        <translation> ; les tendances de consommation ont changé</translation>
+    </message>
+    <message>
+        <source>Landed at %1</source>
+        <translation>Arrivée à %1</translation>
     </message>
 </context>
 <context>
@@ -748,6 +1094,10 @@ Images et sons créés par les outils du jeu.</translation>
     <message>
         <source>&amp;Captain&apos;s Log</source>
         <translation>&amp;Journal de bord</translation>
+    </message>
+    <message>
+        <source>The game in progress cannot be kept in %1. Save it with File › Save Game before you quit.</source>
+        <translation>La partie en cours ne peut pas être conservée dans %1. Enregistrez-la avec Fichier › Enregistrer la partie avant de quitter.</translation>
     </message>
 </context>
 <context>
@@ -1589,6 +1939,90 @@ Les amendes et les honoraires s&apos;ajoutent à votre dette ; ils ne sont pas p
     <message>
         <source>Statistics</source>
         <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Short Games</source>
+        <translation>Parties courtes</translation>
+    </message>
+    <message>
+        <source>short</source>
+        <translation>courte</translation>
+    </message>
+    <message>
+        <source>Normal Games</source>
+        <translation>Parties normales</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normale</translation>
+    </message>
+    <message>
+        <source>Long Games</source>
+        <translation>Parties longues</translation>
+    </message>
+    <message>
+        <source>long</source>
+        <translation>longue</translation>
+    </message>
+    <message>
+        <source>Games started</source>
+        <translation>Parties commencées</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Parties terminées</translation>
+    </message>
+    <message>
+        <source>Best net worth</source>
+        <translation>Meilleure valeur nette</translation>
+    </message>
+    <message>
+        <source>Average net worth</source>
+        <translation>Valeur nette moyenne</translation>
+    </message>
+    <message>
+        <source>Last net worth</source>
+        <translation>Dernière valeur nette</translation>
+    </message>
+    <message>
+        <source>Ships lost</source>
+        <translation>Vaisseaux perdus</translation>
+    </message>
+    <message>
+        <source>Best single sale</source>
+        <translation>Meilleure vente</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Net worth of the last games</source>
+        <translation>Valeur nette des dernières parties</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>Valeur nette</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet.</source>
+        <translation>Aucune partie n&apos;a encore été terminée.</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Statistics</source>
+        <translation>&amp;Effacer les statistiques</translation>
+    </message>
+    <message>
+        <source>Game %1 (%2)</source>
+        <translation>Partie %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Clear the statistics of every game played so far?</source>
+        <translation>Effacer les statistiques de toutes les parties jouées jusqu&apos;ici ?</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "ui/media_files.h"
 #include "ui/shown_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -83,17 +84,16 @@ bool GameSession::continueKeptGame(QString& problem) {
     KeptGameRead read = readKeptGameFile(keptGamePath_, catalogue_);
     keptGameWaiting_ = false;
     if (read.status == KeptGameRead::Status::missing) {
-        problem = QStringLiteral("The game in progress is gone: %1 is missing.")
+        problem = tr("The game in progress is gone: %1 is missing.")
                       .arg(QFile::decodeName(keptGamePath_.c_str()));
         return false;
     }
     if (read.status == KeptGameRead::Status::damaged) {
         const std::string aside = setKeptGameAside(keptGamePath_);
-        problem = QStringLiteral("The game in progress could not be read: %1.\n")
+        problem = tr("The game in progress could not be read: %1.\n")
                       .arg(QString::fromStdString(read.problem));
-        problem += aside.empty()
-                       ? QStringLiteral("It was left where it is.")
-                       : QStringLiteral("It was kept as %1.").arg(QFile::decodeName(aside.c_str()));
+        problem += aside.empty() ? tr("It was left where it is.")
+                                 : tr("It was kept as %1.").arg(QFile::decodeName(aside.c_str()));
         return false;
     }
     state_ = std::move(read.game.state);
@@ -389,7 +389,7 @@ bool GameSession::loadGame(const std::string& path) {
         ledger_.begin(state_);
     }
     if (!log.problem.empty())
-        emit fileNotice(QStringLiteral("The captain's log %1. The log starts again here.")
+        emit fileNotice(tr("The captain's log %1. The log starts again here.")
                             .arg(QString::fromStdString(log.problem)));
     emit ledgerChanged();
     commandDone();
@@ -403,7 +403,7 @@ bool GameSession::saveGame(const std::string& path) const {
     if (!saveGameFile(state_, path)) return false;
     // The game is saved; a log that cannot be written beside it only leaves the log behind.
     if (!writeCompanionLog(path, ledger_, gameFingerprint(savedGameText(state_))))
-        reportFileProblem(QStringLiteral("the captain's log could not be written beside %1")
+        reportFileProblem(tr("the captain's log could not be written beside %1")
                               .arg(QFile::decodeName(path.c_str())));
     return true;
 }
@@ -446,7 +446,8 @@ template <class Change> void GameSession::updateStatistics(Change change) {
     Statistics statistics = this->statistics();
     change(statistics);
     if (!writeStatistics(path, statistics))
-        reportFileProblem(QStringLiteral("the statistics could not be written to %1")
+        reportFileProblem(QCoreApplication::translate("zt::GameSession",
+                                                      "the statistics could not be written to %1")
                               .arg(QFile::decodeName(path.c_str())));
 }
 
@@ -460,10 +461,9 @@ Statistics GameSession::statistics() {
         const QString file = QFile::decodeName(path.c_str());
         emit fileNotice(
             read.keptAs.empty()
-                ? QStringLiteral("The statistics file %1 was damaged. The statistics start again.")
-                      .arg(file)
-                : QStringLiteral("The statistics file %1 was damaged and is kept as %2. The "
-                                 "statistics start again.")
+                ? tr("The statistics file %1 was damaged. The statistics start again.").arg(file)
+                : tr("The statistics file %1 was damaged and is kept as %2. The "
+                     "statistics start again.")
                       .arg(file, QFile::decodeName(read.keptAs.c_str())));
     }
     return read.statistics;

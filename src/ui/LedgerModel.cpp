@@ -61,10 +61,11 @@ QVariant LedgerModel::data(const QModelIndex& index, int role) const {
 
 QVariant LedgerModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static const char* const titles[Columns] = {"Earth Time", "Galaxy",    "What Happened",
-                                                "Money In",   "Money Out", "Debt Change",
-                                                "Profit",     "Cash",      "Debt"};
-    return QString::fromLatin1(titles[section]);
+    static const char* const titles[Columns] = {
+        QT_TR_NOOP("Earth Time"), QT_TR_NOOP("Galaxy"),    QT_TR_NOOP("What Happened"),
+        QT_TR_NOOP("Money In"),   QT_TR_NOOP("Money Out"), QT_TR_NOOP("Debt Change"),
+        QT_TR_NOOP("Profit"),     QT_TR_NOOP("Cash"),      QT_TR_NOOP("Debt")};
+    return tr(titles[section]);
 }
 
 } // namespace zt

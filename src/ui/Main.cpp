@@ -98,8 +98,8 @@ Main::Main(const GameFolders& folders, RandomSource& rng, QWidget* parent)
         if (startupForm_.made() && !session_->hasKeptGame()) startupForm().offerContinue(false);
     });
     connect(&s, &GameSession::keepingFailed, this, [this](const QString& path) {
-        showMessage(this, QStringLiteral("The game in progress cannot be kept in %1. Save it "
-                                         "with File \u203a Save Game before you quit.")
+        showMessage(this, tr("The game in progress cannot be kept in %1. Save it "
+                             "with File › Save Game before you quit.")
                               .arg(path));
     });
     updateEditMenu();

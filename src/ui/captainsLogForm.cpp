@@ -14,6 +14,7 @@
 #include "ui/messages.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -35,7 +36,7 @@ QLabel* totalLabel(const char* name, QWidget* parent) {
     return label;
 }
 
-void addTotal(QGridLayout* grid, int row, int column, const char* caption, QLabel* value) {
+void addTotal(QGridLayout* grid, int row, int column, const QString& caption, QLabel* value) {
     QLabel* c = captionLabel(nullptr, caption, value->parentWidget());
     c->setBuddy(value);
     grid->addWidget(c, row, column);
@@ -44,9 +45,9 @@ void addTotal(QGridLayout* grid, int row, int column, const char* caption, QLabe
 
 QString tradeText(const Ledger& ledger, const std::optional<std::size_t>& at,
                   const Catalogue& catalogue) {
-    if (!at) return QStringLiteral("none yet");
+    if (!at) return QCoreApplication::translate("zt::CaptainsLogForm", "none yet");
     const LedgerEntry& e = ledger.entries()[*at];
-    return QStringLiteral("%1, %2: %3")
+    return QCoreApplication::translate("zt::CaptainsLogForm", "%1, %2: %3")
         .arg(QString::fromStdString(e.earthTime), entryDescription(e, catalogue),
              moneyText(e.profit));
 }
@@ -66,12 +67,12 @@ CaptainsLogForm::CaptainsLogForm(GameSession& session, QWidget* parent)
     ledgerPage->setObjectName(QStringLiteral("ledgerPage"));
     filter_ = new QComboBox(ledgerPage);
     filter_->setObjectName(QStringLiteral("ledgerFilter"));
-    filter_->setAccessibleName(QStringLiteral("Show entries"));
-    filter_->addItem(QStringLiteral("All entries"), QString());
+    filter_->setAccessibleName(tr("Show entries"));
+    filter_->addItem(tr("All entries"), QString());
     for (EntryGroup group :
          {EntryGroup::Trades, EntryGroup::Flights, EntryGroup::Events, EntryGroup::BankAndShops})
         filter_->addItem(groupName(group), QString::number(static_cast<int>(group)));
-    QLabel* filterCaption = captionLabel("ledgerFilterCaption", "&Show:", ledgerPage);
+    QLabel* filterCaption = captionLabel("ledgerFilterCaption", tr("&Show:"), ledgerPage);
     filterCaption->setBuddy(filter_);
 
     model_ = new LedgerModel(session.ledger(), session.catalogue(), this);
@@ -82,7 +83,7 @@ CaptainsLogForm::CaptainsLogForm(GameSession& session, QWidget* parent)
     shown_->setFilterKeyColumn(0);
     table_ = new QTableView(ledgerPage);
     table_->setObjectName(QStringLiteral("ledgerTable"));
-    table_->setAccessibleName(QStringLiteral("Ledger"));
+    table_->setAccessibleName(tr("Ledger"));
     table_->setModel(shown_);
     table_->setSortingEnabled(true);
     table_->sortByColumn(LedgerModel::Time, Qt::AscendingOrder);
@@ -106,14 +107,14 @@ CaptainsLogForm::CaptainsLogForm(GameSession& session, QWidget* parent)
     bestTrade_ = valueLabel("bestTradeLabel", ledgerPage);
     worstTrade_ = valueLabel("worstTradeLabel", ledgerPage);
     auto* totals = new QGridLayout;
-    addTotal(totals, 0, 0, "Profit of all sales:", salesProfit_);
-    addTotal(totals, 0, 2, "Tolls paid:", tolls_);
-    addTotal(totals, 0, 4, "Interest paid:", interest_);
-    addTotal(totals, 1, 0, "Cargo lost to events:", cargoLost_);
-    addTotal(totals, 1, 2, "Fines, fees and ships:", charges_);
-    QLabel* best = captionLabel(nullptr, "Best trade:", ledgerPage);
+    addTotal(totals, 0, 0, tr("Profit of all sales:"), salesProfit_);
+    addTotal(totals, 0, 2, tr("Tolls paid:"), tolls_);
+    addTotal(totals, 0, 4, tr("Interest paid:"), interest_);
+    addTotal(totals, 1, 0, tr("Cargo lost to events:"), cargoLost_);
+    addTotal(totals, 1, 2, tr("Fines, fees and ships:"), charges_);
+    QLabel* best = captionLabel(nullptr, tr("Best trade:"), ledgerPage);
     best->setBuddy(bestTrade_);
-    QLabel* worst = captionLabel(nullptr, "Worst trade:", ledgerPage);
+    QLabel* worst = captionLabel(nullptr, tr("Worst trade:"), ledgerPage);
     worst->setBuddy(worstTrade_);
     totals->addWidget(best, 2, 0);
     totals->addWidget(bestTrade_, 2, 1, 1, 5);
@@ -121,7 +122,7 @@ CaptainsLogForm::CaptainsLogForm(GameSession& session, QWidget* parent)
     totals->addWidget(worstTrade_, 3, 1, 1, 5);
     totals->setColumnStretch(5, 1);
 
-    auto* exportButton = actionButton("exportLogButton", "&Export CSV...", ledgerPage);
+    auto* exportButton = actionButton("exportLogButton", tr("&Export CSV..."), ledgerPage);
     connect(exportButton, &QPushButton::clicked, this, &CaptainsLogForm::exportLog);
     auto* top = new QHBoxLayout;
     top->addWidget(filterCaption);
@@ -132,14 +133,13 @@ CaptainsLogForm::CaptainsLogForm(GameSession& session, QWidget* parent)
     ledgerLayout->addLayout(top);
     ledgerLayout->addWidget(table_, 1);
     ledgerLayout->addLayout(totals);
-    pages_->addTab(ledgerPage, QStringLiteral("&Ledger"));
+    pages_->addTab(ledgerPage, tr("&Ledger"));
 
     // The net worth page.
-    chart_ = new NetWorthChart(
-        "netWorthChart", QStringLiteral("Net worth, cash and debt after every flight"), pages_);
-    chart_->setTitles(QStringLiteral("Earth time (years)"), QStringLiteral("Dollars"),
-                      QStringLiteral("No game has been started yet."));
-    pages_->addTab(chart_, QStringLiteral("&Net Worth"));
+    chart_ = new NetWorthChart("netWorthChart", tr("Net worth, cash and debt after every flight"),
+                               pages_);
+    chart_->setTitles(tr("Earth time (years)"), tr("Dollars"), tr("No game has been started yet."));
+    pages_->addTab(chart_, tr("&Net Worth"));
 
     QPushButton* done = doneButton(this);
     done->setDefault(true);
@@ -175,10 +175,9 @@ void CaptainsLogForm::refresh() {
 
     std::vector<double> xs;
     std::vector<QString> texts;
-    std::vector<NetWorthChart::Series> series{
-        {QStringLiteral("Net worth"), kNetWorthColour, Qt::SolidLine, {}},
-        {QStringLiteral("Cash"), kCashColour, Qt::DashLine, {}},
-        {QStringLiteral("Debt"), kDebtColour, Qt::DotLine, {}}};
+    std::vector<NetWorthChart::Series> series{{tr("Net worth"), kNetWorthColour, Qt::SolidLine, {}},
+                                              {tr("Cash"), kCashColour, Qt::DashLine, {}},
+                                              {tr("Debt"), kDebtColour, Qt::DotLine, {}}};
     if (ledger.start().gameLength != 0)
         for (const WorthPoint& point : netWorthSeries(ledger)) {
             xs.push_back(point.years);
@@ -199,7 +198,7 @@ void CaptainsLogForm::exportLog() {
                             ledgerCsv(session_.ledger(), session_.catalogue())))
         return;
     beep();
-    showMessage(this, QString::fromLatin1(kCannotWriteMessage));
+    showMessage(this, QCoreApplication::translate(kRulesContext, kCannotWriteMessage));
 }
 
 } // namespace zt

@@ -43,11 +43,13 @@ QString askInDialog(QWidget* parent, const QString& folder, GameFileDialogKind k
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     applySpaceLook(&dialog);
     const bool exporting = kind == GameFileDialogKind::ExportLog;
-    dialog.setNameFilter(exporting ? QStringLiteral("CSV Files (*.csv)")
-                                   : shownText(kSavedGameFilter));
+    dialog.setNameFilter(
+        exporting ? QCoreApplication::translate("zt::GameFileDialog", "CSV Files (*.csv)")
+                  : shownText(kSavedGameFilter));
     if (kind != GameFileDialogKind::Open) {
-        dialog.setWindowTitle(exporting ? QStringLiteral("Export Log")
-                                        : QCoreApplication::translate("zt::Main", "Save Game"));
+        dialog.setWindowTitle(exporting
+                                  ? QCoreApplication::translate("zt::GameFileDialog", "Export Log")
+                                  : QCoreApplication::translate("zt::Main", "Save Game"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setOption(QFileDialog::DontConfirmOverwrite);

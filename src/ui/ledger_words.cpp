@@ -7,6 +7,7 @@
 #include "events/natural_hazard.h"
 #include "events/space_pirates.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace zt {
@@ -27,77 +28,106 @@ QString shipName(int ship, const Catalogue& c) {
     return ship >= 1 && ship <= kShipTypes ? name(c.ships[ship].name) : QString();
 }
 
-QString trade(const char* verb, const LedgerEntry& e, const Catalogue& c) {
-    QString text = QStringLiteral("%1 %2 %3 at %4")
-                       .arg(QString::fromLatin1(verb))
+// `deal`: the words of one kind of trade, "%1" the units, "%2" the good and "%3" the price.
+QString trade(const char* deal, const LedgerEntry& e, const Catalogue& c) {
+    QString text = QCoreApplication::translate("zt::LedgerWords", deal)
                        .arg(e.details.units)
                        .arg(goodName(e.details, c), moneyText(e.price));
-    if (e.details.market == MarketKind::blackMarket) text += QStringLiteral(" (Black Market)");
+    if (e.details.market == MarketKind::blackMarket)
+        text += QCoreApplication::translate("zt::LedgerWords", " (Black Market)");
     return text;
 }
 
-// What an event cost, in the order the player met it: the cargo (`cargoVerb`: lost, thrown
-// overboard, confiscated), the shields, the ship, the charges on the debt and the years.
-QString eventCosts(const LedgerEntry& e, const char* cargoVerb) {
+// The cargo an event cost: "%1" units lost, thrown overboard, taken or confiscated.
+constexpr const char* kCargoLost = QT_TRANSLATE_NOOP("zt::LedgerWords", "%1 units of cargo lost");
+constexpr const char* kCargoThrown =
+    QT_TRANSLATE_NOOP("zt::LedgerWords", "%1 units of cargo thrown overboard");
+constexpr const char* kCargoTaken = QT_TRANSLATE_NOOP("zt::LedgerWords", "%1 units of cargo taken");
+constexpr const char* kCargoConfiscated =
+    QT_TRANSLATE_NOOP("zt::LedgerWords", "%1 units of cargo confiscated");
+
+// What an event cost, in the order the player met it: the cargo (`cargo`, one of the texts
+// above), the shields, the ship, the charges on the debt and the years.
+QString eventCosts(const LedgerEntry& e, const char* cargo) {
     QStringList costs;
     if (e.cargoLost)
-        costs << QStringLiteral("%1 units of cargo %2")
-                     .arg(e.cargoLost)
-                     .arg(QLatin1String(cargoVerb));
-    if (e.shieldsLost) costs << QStringLiteral("%1 shield units lost").arg(e.shieldsLost);
+        costs << QCoreApplication::translate("zt::LedgerWords", cargo).arg(e.cargoLost);
+    if (e.shieldsLost)
+        costs << QCoreApplication::translate("zt::LedgerWords", "%1 shield units lost")
+                     .arg(e.shieldsLost);
     if (e.details.shipDestroyed)
-        costs << QStringLiteral("the ship destroyed and replaced by a Planet Hopper");
-    if (e.debtChange) costs << QStringLiteral("%1 on the debt").arg(moneyText(e.debtChange));
+        costs << QCoreApplication::translate("zt::LedgerWords",
+                                             "the ship destroyed and replaced by a Planet Hopper");
+    if (e.debtChange)
+        costs << QCoreApplication::translate("zt::LedgerWords", "%1 on the debt")
+                     .arg(moneyText(e.debtChange));
     if (!e.yearsLost.empty())
-        costs << QStringLiteral("%1 years lost").arg(QString::fromStdString(e.yearsLost));
-    return costs.isEmpty() ? QString() : QStringLiteral(": ") + costs.join(QStringLiteral(", "));
+        costs << QCoreApplication::translate("zt::LedgerWords", "%1 years lost")
+                     .arg(QString::fromStdString(e.yearsLost));
+    if (costs.isEmpty()) return {};
+    return QCoreApplication::translate("zt::LedgerWords", ": %1")
+        .arg(costs.join(QCoreApplication::translate("zt::LedgerWords", ", ")));
 }
 
 QString hazard(const LedgerEntry& e, const Catalogue& c) {
     const int h = e.details.hazard;
-    const QString what =
-        h >= 1 && h <= kHazards ? name(c.hazardNames[h]) : QStringLiteral("hazard");
+    const QString what = h >= 1 && h <= kHazards
+                             ? name(c.hazardNames[h])
+                             : QCoreApplication::translate("zt::LedgerWords", "hazard");
     const bool around = e.details.choice == static_cast<int>(HazardChoice::GoAround);
-    return (around ? QStringLiteral("Went around the %1") : QStringLiteral("Went through the %1"))
+    return (around ? QCoreApplication::translate("zt::LedgerWords", "Went around the %1")
+                   : QCoreApplication::translate("zt::LedgerWords", "Went through the %1"))
                .arg(what) +
-           eventCosts(e, "lost");
+           eventCosts(e, kCargoLost);
 }
 
 QString pirates(const LedgerEntry& e) {
     switch (static_cast<PiratesChoice>(e.details.choice)) {
     case PiratesChoice::DumpCargo:
-        return QStringLiteral("Escaped the pirates") + eventCosts(e, "thrown overboard");
+        return QCoreApplication::translate("zt::LedgerWords", "Escaped the pirates") +
+               eventCosts(e, kCargoThrown);
     case PiratesChoice::Run:
         return (e.cargoLost || e.details.shipDestroyed
-                    ? QStringLiteral("Ran from the pirates and was caught")
-                    : QStringLiteral("Ran from the pirates and got away")) +
-               eventCosts(e, "taken");
+                    ? QCoreApplication::translate("zt::LedgerWords",
+                                                  "Ran from the pirates and was caught")
+                    : QCoreApplication::translate("zt::LedgerWords",
+                                                  "Ran from the pirates and got away")) +
+               eventCosts(e, kCargoTaken);
     case PiratesChoice::CallForHelp:
         break;
     }
     return (e.cargoLost || e.details.shipDestroyed || e.shieldsLost
-                ? QStringLiteral("Called for help; the pirates struck first")
-                : QStringLiteral("Called for help; the police came in time")) +
-           eventCosts(e, "taken");
+                ? QCoreApplication::translate("zt::LedgerWords",
+                                              "Called for help; the pirates struck first")
+                : QCoreApplication::translate("zt::LedgerWords",
+                                              "Called for help; the police came in time")) +
+           eventCosts(e, kCargoTaken);
 }
 
 QString irs(const LedgerEntry& e) {
     switch (static_cast<IrsChoice>(e.details.choice)) {
     case IrsChoice::DumpCargo:
-        return QStringLiteral("Dumped the cargo before the IRS boarded") +
-               eventCosts(e, "thrown overboard");
+        return QCoreApplication::translate("zt::LedgerWords",
+                                           "Dumped the cargo before the IRS boarded") +
+               eventCosts(e, kCargoThrown);
     case IrsChoice::Run:
-        return (e.cargoLost || e.debtChange ? QStringLiteral("Ran from the IRS and was caught")
-                                            : QStringLiteral("Ran from the IRS and got away")) +
-               eventCosts(e, "confiscated");
+        return (e.cargoLost || e.debtChange
+                    ? QCoreApplication::translate("zt::LedgerWords",
+                                                  "Ran from the IRS and was caught")
+                    : QCoreApplication::translate("zt::LedgerWords",
+                                                  "Ran from the IRS and got away")) +
+               eventCosts(e, kCargoConfiscated);
     case IrsChoice::PleadGuilty:
-        return QStringLiteral("Pleaded guilty to the IRS") + eventCosts(e, "confiscated");
+        return QCoreApplication::translate("zt::LedgerWords", "Pleaded guilty to the IRS") +
+               eventCosts(e, kCargoConfiscated);
     case IrsChoice::HireAttorney:
         break;
     }
-    return (e.yearsLost.empty() ? QStringLiteral("Hired an attorney and was acquitted")
-                                : QStringLiteral("Hired an attorney and was convicted")) +
-           eventCosts(e, "confiscated");
+    return (e.yearsLost.empty() ? QCoreApplication::translate("zt::LedgerWords",
+                                                              "Hired an attorney and was acquitted")
+                                : QCoreApplication::translate(
+                                      "zt::LedgerWords", "Hired an attorney and was convicted")) +
+           eventCosts(e, kCargoConfiscated);
 }
 
 } // namespace
@@ -110,15 +140,15 @@ QString moneyText(std::int64_t amount, bool blankZero) {
 QString groupName(EntryGroup group) {
     switch (group) {
     case EntryGroup::Trades:
-        return QStringLiteral("Trades");
+        return QCoreApplication::translate("zt::LedgerWords", "Trades");
     case EntryGroup::Flights:
-        return QStringLiteral("Flights");
+        return QCoreApplication::translate("zt::LedgerWords", "Flights");
     case EntryGroup::Events:
-        return QStringLiteral("Events");
+        return QCoreApplication::translate("zt::LedgerWords", "Events");
     case EntryGroup::BankAndShops:
         break;
     }
-    return QStringLiteral("Bank and shops");
+    return QCoreApplication::translate("zt::LedgerWords", "Bank and shops");
 }
 
 QString entryDescription(const LedgerEntry& e, const Catalogue& c) {
@@ -128,28 +158,35 @@ QString entryDescription(const LedgerEntry& e, const Catalogue& c) {
                                     : QString();
     switch (e.kind) {
     case EntryKind::Purchase:
-        return trade("Bought", e, c);
+        return trade(QT_TRANSLATE_NOOP("zt::LedgerWords", "Bought %1 %2 at %3"), e, c);
     case EntryKind::Sale:
-        return trade("Sold", e, c);
+        return trade(QT_TRANSLATE_NOOP("zt::LedgerWords", "Sold %1 %2 at %3"), e, c);
     case EntryKind::Scrap:
-        return trade("Scrapped", e, c);
+        return trade(QT_TRANSLATE_NOOP("zt::LedgerWords", "Scrapped %1 %2 at %3"), e, c);
     case EntryKind::Loan:
-        return QStringLiteral("Borrowed %1").arg(moneyText(e.debtChange));
+        return QCoreApplication::translate("zt::LedgerWords", "Borrowed %1")
+            .arg(moneyText(e.debtChange));
     case EntryKind::Repayment:
-        return QStringLiteral("Repaid %1").arg(moneyText(-e.debtChange));
+        return QCoreApplication::translate("zt::LedgerWords", "Repaid %1")
+            .arg(moneyText(-e.debtChange));
     case EntryKind::Fuel:
-        return QStringLiteral("Bought %1 units of fuel").arg(d.units);
+        return QCoreApplication::translate("zt::LedgerWords", "Bought %1 units of fuel")
+            .arg(d.units);
     case EntryKind::Shields:
-        return QStringLiteral("Repaired %1 shield units").arg(d.units);
+        return QCoreApplication::translate("zt::LedgerWords", "Repaired %1 shield units")
+            .arg(d.units);
     case EntryKind::NewShip:
         // The shipyard takes the old ship and pays nothing for it.
-        return QStringLiteral("Bought a %1 for %2; the %3 fetched %4")
+        return QCoreApplication::translate("zt::LedgerWords",
+                                           "Bought a %1 for %2; the %3 fetched %4")
             .arg(shipName(d.ship, c), moneyText(e.price), shipName(e.previousShip, c),
                  moneyText(0));
     case EntryKind::Departure: {
-        QString text = QStringLiteral("Left for %1: toll %2, interest %3")
-                           .arg(destination, moneyText(e.moneyOut), moneyText(e.debtChange));
-        if (d.trendsShifted) text += QStringLiteral("; consumer trends shifted");
+        QString text =
+            QCoreApplication::translate("zt::LedgerWords", "Left for %1: toll %2, interest %3")
+                .arg(destination, moneyText(e.moneyOut), moneyText(e.debtChange));
+        if (d.trendsShifted)
+            text += QCoreApplication::translate("zt::LedgerWords", "; consumer trends shifted");
         return text;
     }
     case EntryKind::Hazard:
@@ -161,7 +198,7 @@ QString entryDescription(const LedgerEntry& e, const Catalogue& c) {
     case EntryKind::Landing:
         break;
     }
-    return QStringLiteral("Landed at %1").arg(destination);
+    return QCoreApplication::translate("zt::LedgerWords", "Landed at %1").arg(destination);
 }
 
 } // namespace zt

@@ -12,6 +12,7 @@
 #include "ui/look.h"
 #include "ui/messages.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,11 +31,16 @@ namespace {
 struct LengthColumn {
     const char* heading;
     const char* prefix;
+    const char* word; // the length on the chart's games
     int length;
 };
-constexpr LengthColumn kLengthColumns[] = {{"Short Games", "short", kShortGame},
-                                           {"Normal Games", "normal", kNormalGame},
-                                           {"Long Games", "long", kLongGame}};
+constexpr LengthColumn kLengthColumns[] = {
+    {QT_TRANSLATE_NOOP("zt::StatisticsForm", "Short Games"), "short",
+     QT_TRANSLATE_NOOP("zt::StatisticsForm", "short"), kShortGame},
+    {QT_TRANSLATE_NOOP("zt::StatisticsForm", "Normal Games"), "normal",
+     QT_TRANSLATE_NOOP("zt::StatisticsForm", "normal"), kNormalGame},
+    {QT_TRANSLATE_NOOP("zt::StatisticsForm", "Long Games"), "long",
+     QT_TRANSLATE_NOOP("zt::StatisticsForm", "long"), kLongGame}};
 
 // The rows: a caption and the figure of one length's statistics it shows.
 struct FigureRow {
@@ -43,22 +49,22 @@ struct FigureRow {
     QString (*figure)(const LengthStatistics&);
 };
 const FigureRow kFigureRows[] = {
-    {"Games started", "Started",
+    {QT_TRANSLATE_NOOP("zt::StatisticsForm", "Games started"), "Started",
      [](const LengthStatistics& s) { return QString::number(s.started); }},
-    {"Games finished", "Finished",
+    {QT_TRANSLATE_NOOP("zt::StatisticsForm", "Games finished"), "Finished",
      [](const LengthStatistics& s) { return QString::number(s.finished); }},
-    {"Best net worth", "Best",
+    {QT_TRANSLATE_NOOP("zt::StatisticsForm", "Best net worth"), "Best",
      [](const LengthStatistics& s) { return s.finished ? moneyText(s.bestNetWorth) : QString(); }},
-    {"Average net worth", "Average",
+    {QT_TRANSLATE_NOOP("zt::StatisticsForm", "Average net worth"), "Average",
      [](const LengthStatistics& s) {
          const auto average = averageNetWorth(s);
          return average ? moneyText(*average) : QString();
      }},
-    {"Last net worth", "Last",
+    {QT_TRANSLATE_NOOP("zt::StatisticsForm", "Last net worth"), "Last",
      [](const LengthStatistics& s) { return s.finished ? moneyText(s.lastNetWorth) : QString(); }},
-    {"Ships lost", "ShipsLost",
+    {QT_TRANSLATE_NOOP("zt::StatisticsForm", "Ships lost"), "ShipsLost",
      [](const LengthStatistics& s) { return QString::number(s.shipsLost); }},
-    {"Best single sale", "BestSale",
+    {QT_TRANSLATE_NOOP("zt::StatisticsForm", "Best single sale"), "BestSale",
      [](const LengthStatistics& s) { return s.bestSale ? moneyText(*s.bestSale) : QString(); }},
 };
 
@@ -77,7 +83,7 @@ StatisticsForm::StatisticsForm(GameSession& session, QWidget* parent)
     grid->setHorizontalSpacing(charsWide(this, 3));
     int column = 1;
     for (const LengthColumn& c : kLengthColumns) {
-        QLabel* heading = captionLabel(nullptr, c.heading, this);
+        QLabel* heading = captionLabel(nullptr, tr(c.heading), this);
         QFont bold = heading->font();
         bold.setBold(true);
         heading->setFont(bold);
@@ -86,27 +92,24 @@ StatisticsForm::StatisticsForm(GameSession& session, QWidget* parent)
     }
     int line = 1;
     for (const FigureRow& row : kFigureRows) {
-        grid->addWidget(captionLabel(nullptr, row.caption, this), line, 0);
+        grid->addWidget(captionLabel(nullptr, tr(row.caption), this), line, 0);
         column = 1;
         for (const LengthColumn& c : kLengthColumns) {
             auto* figure = new QLabel(this);
             styleValueLabel(figure, figureName(c, row).toLatin1().constData());
             figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             // A figure of the table is read with its row and its column.
-            figure->setAccessibleName(QStringLiteral("%1, %2").arg(
-                QString::fromLatin1(c.heading), QString::fromLatin1(row.caption)));
+            figure->setAccessibleName(tr("%1, %2").arg(tr(c.heading), tr(row.caption)));
             grid->addWidget(figure, line, column++);
         }
         ++line;
     }
 
-    chart_ =
-        new NetWorthChart("recentGamesChart", QStringLiteral("Net worth of the last games"), this);
-    chart_->setTitles(QStringLiteral("Game"), QStringLiteral("Net worth"),
-                      QStringLiteral("No game has been finished yet."));
+    chart_ = new NetWorthChart("recentGamesChart", tr("Net worth of the last games"), this);
+    chart_->setTitles(tr("Game"), tr("Net worth"), tr("No game has been finished yet."));
     chart_->setMinimumHeight(linesHigh(this, 9));
 
-    auto* clearButton = actionButton("clearStatisticsButton", "&Clear Statistics", this);
+    auto* clearButton = actionButton("clearStatisticsButton", tr("&Clear Statistics"), this);
     connect(clearButton, &QPushButton::clicked, this, &StatisticsForm::clear);
     QPushButton* done = doneButton(this);
     done->setDefault(true);
@@ -135,7 +138,7 @@ void StatisticsForm::showFigures(const Statistics& statistics) {
                 ->setText(row.figure(statistics.lengths[c.length]));
     std::vector<double> xs;
     std::vector<QString> texts;
-    NetWorthChart::Series worth{QStringLiteral("Net worth"), kNetWorthColour, Qt::SolidLine, {}};
+    NetWorthChart::Series worth{tr("Net worth"), kNetWorthColour, Qt::SolidLine, {}};
     const LengthColumn* end = std::end(kLengthColumns);
     for (std::size_t i = 0; i < statistics.recent.size(); ++i) {
         const RecentGame& game = statistics.recent[i];
@@ -143,9 +146,7 @@ void StatisticsForm::showFigures(const Statistics& statistics) {
         const LengthColumn* c =
             std::find_if(std::begin(kLengthColumns), end,
                          [&](const LengthColumn& k) { return k.length == game.gameLength; });
-        texts.push_back(QStringLiteral("Game %1 (%2)")
-                            .arg(i + 1)
-                            .arg(c == end ? QString() : QString::fromLatin1(c->prefix)));
+        texts.push_back(tr("Game %1 (%2)").arg(i + 1).arg(c == end ? QString() : tr(c->word)));
         worth.values.push_back(game.netWorth);
     }
     chart_->setData(std::move(xs), std::move(texts), {worth});
@@ -153,14 +154,14 @@ void StatisticsForm::showFigures(const Statistics& statistics) {
 
 void StatisticsForm::clear() {
     QMessageBox ask(QMessageBox::Question, QStringLiteral("Zenthari Trader"),
-                    QStringLiteral("Clear the statistics of every game played so far?"),
+                    tr("Clear the statistics of every game played so far?"),
                     QMessageBox::Yes | QMessageBox::No, this);
     ask.setObjectName(QStringLiteral("clearStatisticsQuestion"));
     ask.setDefaultButton(QMessageBox::No);
     if (ask.exec() != QMessageBox::Yes) return;
     if (!session_.clearStatistics()) {
         beep();
-        showMessage(this, QString::fromLatin1(kCannotWriteMessage));
+        showMessage(this, QCoreApplication::translate(kRulesContext, kCannotWriteMessage));
     }
     showFigures(session_.statistics());
 }
