@@ -823,11 +823,11 @@ Bilder und Klänge stammen aus den eigenen Werkzeugen des Spiels.</translation>
         <translation>Gefahr</translation>
     </message>
     <message>
-        <source>Went around the %1</source>
+        <source>Went around: %1</source>
         <translation>Ausgewichen: %1</translation>
     </message>
     <message>
-        <source>Went through the %1</source>
+        <source>Went through: %1</source>
         <translation>Hindurchgeflogen: %1</translation>
     </message>
     <message>

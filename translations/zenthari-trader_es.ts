@@ -823,11 +823,11 @@ Imágenes y sonidos creados con las herramientas del juego.</translation>
         <translation>peligro</translation>
     </message>
     <message>
-        <source>Went around the %1</source>
+        <source>Went around: %1</source>
         <translation>Rodeado: %1</translation>
     </message>
     <message>
-        <source>Went through the %1</source>
+        <source>Went through: %1</source>
         <translation>Atravesado: %1</translation>
     </message>
     <message>

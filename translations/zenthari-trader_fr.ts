@@ -823,11 +823,11 @@ Images et sons créés par les outils du jeu.</translation>
         <translation>danger</translation>
     </message>
     <message>
-        <source>Went around the %1</source>
+        <source>Went around: %1</source>
         <translation>Contourné : %1</translation>
     </message>
     <message>
-        <source>Went through the %1</source>
+        <source>Went through: %1</source>
         <translation>Traversé : %1</translation>
     </message>
     <message>

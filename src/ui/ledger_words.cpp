@@ -75,8 +75,8 @@ QString hazard(const LedgerEntry& e, const Catalogue& c) {
                              ? name(c.hazardNames[h])
                              : QCoreApplication::translate("zt::LedgerWords", "hazard");
     const bool around = e.details.choice == static_cast<int>(HazardChoice::GoAround);
-    return (around ? QCoreApplication::translate("zt::LedgerWords", "Went around the %1")
-                   : QCoreApplication::translate("zt::LedgerWords", "Went through the %1"))
+    return (around ? QCoreApplication::translate("zt::LedgerWords", "Went around: %1")
+                   : QCoreApplication::translate("zt::LedgerWords", "Went through: %1"))
                .arg(what) +
            eventCosts(e, kCargoLost);
 }
