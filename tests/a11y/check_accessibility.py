@@ -13,9 +13,11 @@ the Debian packages it needs when they are missing. Exits 0 when every check pas
 import ctypes
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 GLib = pyatspi = None  # imported inside the session, where the bus is
@@ -178,10 +180,31 @@ CHECKS = [check_map_cells, check_trade_rows]
 
 # --- The run ----------------------------------------------------------------------------------
 
+def private_copy(game, work):
+    """The game and its data copied into `work`: a copy beside its data keeps the player's
+    files (the game in progress, statistics) beside it, so the run leaves none in the build
+    tree; the settings go to a folder of the run's own."""
+    folder = os.path.dirname(game)
+    for name in os.listdir(folder):
+        source = os.path.join(folder, name)
+        if name in ("strings.txt", "Winners.txt"):
+            shutil.copy(source, work)
+        elif name in ("Graphics", "Sounds", "translations"):
+            shutil.copytree(source, os.path.join(work, name))
+    shutil.copy(game, work)
+    return os.path.join(work, os.path.basename(game))
+
+
 def inside_session(game):
     global GLib, pyatspi
     import pyatspi
     from gi.repository import GLib
+
+    with tempfile.TemporaryDirectory() as work:
+        played_in_copy(private_copy(game, work), work)
+
+
+def played_in_copy(game, work):
 
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten",
                              "tcp"], stdout=subprocess.PIPE)
@@ -189,7 +212,8 @@ def inside_session(game):
     if not display:
         fail("Xvfb did not start")
     env = dict(os.environ, DISPLAY=":" + display, QT_QPA_PLATFORM="xcb",
-               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+               XDG_CONFIG_HOME=os.path.join(work, "config"))
     env.pop("QT_SCALE_FACTOR", None)
     played = subprocess.Popen([game], env=env)
     try:

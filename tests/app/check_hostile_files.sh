@@ -12,6 +12,9 @@ program=$1 data=$2
 work=$(mktemp -d)
 trap 'kill "${game:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# The games started here keep their window's place in a settings folder of this run, not in
+# the user's own.
+export XDG_CONFIG_HOME=$work/config
 
 status=0
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" >"$work/out" 2>"$work/err" ||

@@ -13,6 +13,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# The games started here keep their window's place in a settings folder of this run, not in
+# the user's own.
+export XDG_CONFIG_HOME=$work/config
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
