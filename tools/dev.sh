@@ -22,10 +22,11 @@ cd "$root"
 
 # Debian packages the build and the tests need (the install test validates the desktop
 # entry and the metainfo, and asks the desktop's own tools what opens a saved game).
+# The Japanese and Chinese windows are walked with the CJK fonts the package recommends.
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev
           libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream
           shared-mime-info xdg-utils libfile-mimeinfo-perl qt6-l10n-tools qt6-tools-dev
-          qt6-tools-dev-tools qt6-translations-l10n)
+          qt6-tools-dev-tools qt6-translations-l10n fonts-noto-cjk)
 
 install_missing() {
     local missing=()
@@ -116,7 +117,8 @@ case "${1:-}" in
         ;;
     package)
         packages=(build-essential debhelper cmake ninja-build qt6-base-dev qt6-multimedia-dev
-                  qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools libgtest-dev libgmock-dev lintian)
+                  qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools libgtest-dev libgmock-dev
+                  fonts-noto-cjk lintian)
         install_missing
         # Built from a copy of the tree, so the source stays clean and everything the build
         # leaves (the .deb, .buildinfo and .changes beside the copy) is under build/package/.

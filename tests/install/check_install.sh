@@ -8,6 +8,7 @@
 #   check_install.sh BUILD_DIR INSTALLED_GAME_CHECK VERSION APP_ID
 set -euo pipefail
 build=$1 check=$2 version=$3 id=$4
+source=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -26,12 +27,14 @@ expected=(bin/zenthari-trader
           share/zenthari-trader/Sounds/jet.wav
           share/applications/$id.desktop share/metainfo/$id.metainfo.xml
           share/icons/hicolor/scalable/apps/$id.svg share/man/man6/zenthari-trader.6
-          share/mime/packages/$id.xml
-          share/zenthari-trader/translations/zenthari-trader_de.qm
-          share/zenthari-trader/translations/zenthari-trader_fr.qm
-          share/zenthari-trader/translations/zenthari-trader_es.qm
-          share/man/de/man6/zenthari-trader.6 share/man/fr/man6/zenthari-trader.6
-          share/man/es/man6/zenthari-trader.6)
+          share/mime/packages/$id.xml)
+# Each shipped language: its translation and its manual page.
+for ts in "$source"/translations/zenthari-trader_*.ts; do
+    language=${ts##*_}
+    language=${language%.ts}
+    expected+=("share/zenthari-trader/translations/zenthari-trader_$language.qm"
+               "share/man/$language/man6/zenthari-trader.6")
+done
 for size in 16 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
 done
