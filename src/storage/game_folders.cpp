@@ -18,10 +18,14 @@
 #ifndef ZT_INSTALLED_DATA
 #define ZT_INSTALLED_DATA "../share/zenthari-trader"
 #endif
+#ifndef ZT_INSTALLED_MODULES
+#define ZT_INSTALLED_MODULES "../lib/zenthari-trader"
+#endif
 
 namespace zt {
 
 const char* const kInstalledDataFromProgram = ZT_INSTALLED_DATA;
+const char* const kInstalledModulesFromProgram = ZT_INSTALLED_MODULES;
 
 namespace fs = std::filesystem;
 
@@ -140,6 +144,14 @@ GameFolders decideGameFolders(const std::string& programFolder, const std::strin
         if (!folders.playerFolderProblem.empty()) folders.savesFolder = environment.home;
     }
     return folders;
+}
+
+std::vector<std::string> soundModulePaths(const std::string& programFolder,
+                                          const std::string& installedModules) {
+    return {join(programFolder, kSoundModuleName),
+            (fs::path(programFolder) / installedModules / kSoundModuleName)
+                .lexically_normal()
+                .string()};
 }
 
 bool makeFolder(const std::string& folder) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <string>
+#include <vector>
 
 namespace zt {
 
@@ -12,6 +13,18 @@ inline constexpr const char* kGameFolderName = "zenthari-trader";
 // Where an installed program finds its data, relative to its own folder (for the usual
 // layout, from <prefix>/bin or <prefix>/games to <prefix>/share/zenthari-trader).
 extern const char* const kInstalledDataFromProgram;
+
+// The wave player's module: the audio system is loaded with it at the first sound, so that
+// starting the game does not wait for it. Installed, it sits in the game's private library
+// folder, given relative to the program's folder (for the usual layout, from <prefix>/games
+// to <prefix>/lib/<arch>/zenthari-trader).
+inline constexpr const char* kSoundModuleName = "zenthari-trader-sound.so";
+extern const char* const kInstalledModulesFromProgram;
+
+// Where the program in `programFolder` looks for its sound module, in order: beside itself
+// (the build tree, an unpacked copy), then in the private folder at `installedModules`.
+std::vector<std::string> soundModulePaths(const std::string& programFolder,
+                                          const std::string& installedModules);
 
 // What the folder decision reads from the environment: the player's home,
 // $XDG_DATA_HOME and $XDG_CONFIG_HOME, each empty when unset.

@@ -2,11 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/SoundPlayer.h"
 
+#include "storage/game_folders.h"
 #include "ui/media_files.h"
+#include "ui/sound_device.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QFile>
+#include <QFileInfo>
+#include <QLibrary>
 
 #include <cstdio>
 
@@ -35,19 +39,44 @@ void quietAudio(QtMsgType type, const QMessageLogContext& context, const QString
     }
 }
 
+// A device from the first of `modules` that is a file and loads, or none. The module stays
+// loaded for the rest of the run: the device's code is in it.
+SoundDevice* openDevice(const QStringList& modules) {
+    for (const QString& path : modules) {
+        // Only a regular file: loading a pipe planted there would wait for ever.
+        if (!QFileInfo(path).isFile()) continue;
+        QLibrary module(path);
+        const auto open = reinterpret_cast<OpenSoundDevice>(module.resolve(kOpenSoundDevice));
+        if (!open) continue;
+        if (SoundDevice* device = open()) return device;
+    }
+    return nullptr;
+}
+
 } // namespace
 
-SoundPlayer::SoundPlayer(const QString& soundsFolder, QObject* parent)
-    : QObject(parent), folder_(soundsFolder) {
+SoundPlayer::SoundPlayer(const QString& soundsFolder, QObject* parent, const QStringList& modules)
+    : QObject(parent), folder_(soundsFolder), modules_(modules) {
     setObjectName(QStringLiteral("soundControl"));
 }
 
+SoundPlayer::~SoundPlayer() = default;
+
+QStringList SoundPlayer::defaultModules() {
+    QStringList paths;
+    for (const std::string& path :
+         soundModulePaths(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
+                          kInstalledModulesFromProgram))
+        paths << QFile::decodeName(path.c_str());
+    return paths;
+}
+
 void SoundPlayer::close() {
-    if (effect_) effect_->stop();
+    if (device_) device_->stop();
 }
 
 bool SoundPlayer::playing() const {
-    return effect_ && effect_->isPlaying();
+    return device_ && device_->playing();
 }
 
 void SoundPlayer::play(const QString& fileName) {
@@ -55,17 +84,16 @@ void SoundPlayer::play(const QString& fileName) {
     // Checked by the guarded reader first: the audio system would read a pipe or a device
     // planted in the game's folder as readily as a file.
     if (!soundFileUsable(path)) return;
-    if (!effect_) {
+    if (!moduleTried_) {
+        moduleTried_ = true;
         static const bool quiet = [] {
             handlerBefore = qInstallMessageHandler(quietAudio);
             return true;
         }();
         Q_UNUSED(quiet);
-        effect_ = new QSoundEffect(this);
+        device_.reset(openDevice(modules_));
     }
-    const QUrl source = QUrl::fromLocalFile(path);
-    if (effect_->source() != source) effect_->setSource(source);
-    effect_->play();
+    if (device_) device_->play(path);
 }
 
 } // namespace zt

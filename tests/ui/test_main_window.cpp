@@ -5,10 +5,16 @@
 #include "ui/support/ui_support.h"
 
 #include <QAction>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyleOptionMenuItem>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zt;
 using namespace zt::test;
@@ -27,6 +33,7 @@ class MainWindowTest : public QObject {
   private slots:
     void theMenusHoldEveryEntryAndWaitForAGame();
     void soundMenuMovesTheCheckMarkAndSilenceStopsPlaying();
+    void withoutItsModuleTheSoundIsSilentAndSaysNothing();
     void closingClosesEveryWindow();
 };
 
@@ -106,6 +113,45 @@ void MainWindowTest::soundMenuMovesTheCheckMarkAndSilenceStopsPlaying() {
     QVERIFY(!player->playing()); // the sound still playing stops
     // The audio backend's complaint without a sound server, quoted as Qt's backend sends it.
     qWarning() << QStringLiteral("PulseAudioService: Connection failure: Connection refused");
+}
+
+void MainWindowTest::withoutItsModuleTheSoundIsSilentAndSaysNothing() {
+    QTemporaryDir dir;
+    const QString junk = dir.filePath("junk.so"), folder = dir.filePath("folder.so"),
+                  pipe = dir.filePath("pipe.so");
+    QFile file(junk);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a module") > 0);
+    file.close();
+    QVERIFY(QDir(dir.path()).mkdir("folder.so"));
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    // A library without the module's function.
+    const QString lacking =
+        QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6");
+    const QString real = SoundPlayer::defaultModules().constFirst(); // built beside the test
+    QVERIFY(QFileInfo(real).isFile());
+
+    // The places tried, and whether a device opens.
+    const std::pair<QStringList, bool> rows[] = {
+        {{}, false},
+        {{dir.filePath("missing.so"), junk, folder, pipe, lacking}, false},
+        {{dir.filePath("missing.so"), junk, folder, pipe, lacking, real}, true},
+    };
+    QTest::failOnWarning(QRegularExpression(".*"));
+    QTemporaryFile said;
+    QVERIFY(said.open());
+    for (const auto& [modules, opens] : rows) {
+        SoundPlayer player(QStringLiteral(ZT_DATA_DIR "/Sounds"), nullptr, modules);
+        // Standard error goes to a file while the sound is asked for.
+        const int before = ::dup(2);
+        ::dup2(said.handle(), 2);
+        player.play("jet.wav");
+        player.play("jet.wav");
+        ::dup2(before, 2);
+        ::close(before);
+        QCOMPARE(player.deviceOpened(), opens);
+        if (!opens) QVERIFY(!player.playing());
+    }
+    QCOMPARE(said.readAll(), QByteArray());
 }
 
 void MainWindowTest::closingClosesEveryWindow() {
