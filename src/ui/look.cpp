@@ -4,6 +4,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
@@ -80,7 +81,7 @@ class SpaceStyle : public QProxyStyle {
         const auto* typed = qstyleoption_cast<const Option*>(option);
         if (!typed) return false;
         Option lit(*typed);
-        lit.palette.setColor(QPalette::Window, edgeColour().lighter(140));
+        lit.palette = edgePalette(typed->palette);
         QProxyStyle::drawPrimitive(element, &lit, painter, widget);
         return true;
     }
@@ -101,6 +102,20 @@ void useSpaceLookEverywhere() {
 
 QColor edgeColour() {
     return {128, 128, 140};
+}
+
+const QPalette& edgePalette(const QPalette& palette) {
+    // A handful in a run; the list starts again past a few dozen.
+    constexpr qsizetype kMostPalettes = 64;
+    static QHash<qint64, QPalette> changed;
+    auto found = changed.constFind(palette.cacheKey());
+    if (found == changed.cend()) {
+        if (changed.size() >= kMostPalettes) changed.clear();
+        QPalette lit(palette);
+        lit.setColor(QPalette::Window, edgeColour().lighter(140));
+        found = changed.insert(palette.cacheKey(), lit);
+    }
+    return *found;
 }
 
 QPalette spacePalette() {

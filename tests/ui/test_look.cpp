@@ -31,6 +31,7 @@ class LookTest : public QObject {
     void textsAndEdgesStandOutFromTheirGround();
     void edgesFocusAndChosenRowsAreDrawnVisibleOnBlack_data();
     void edgesFocusAndChosenRowsAreDrawnVisibleOnBlack();
+    void aControlPaintedAgainIsDrawnWithTheSamePalette();
 };
 
 void LookTest::theRatioFollowsTheLuminanceOfBothColours() {
@@ -130,6 +131,18 @@ void LookTest::edgesFocusAndChosenRowsAreDrawnVisibleOnBlack() {
         for (int x = 0; x < picture.width(); ++x)
             strongest = std::max(strongest, contrastRatio(picture.pixelColor(x, y), kBlack));
     QVERIFY2(strongest >= 3, qPrintable(QString::number(strongest)));
+}
+
+void LookTest::aControlPaintedAgainIsDrawnWithTheSamePalette() {
+    // Each paint hands the style a copy of the widget's palette.
+    const QPalette own = spacePalette();
+    QPalette red(own);
+    red.setColor(QPalette::Button, Qt::red);
+    const qint64 once = edgePalette(QPalette(own)).cacheKey();
+    QCOMPARE(edgePalette(QPalette(own)).cacheKey(), once);
+    QVERIFY(edgePalette(red).cacheKey() != once);
+    QCOMPARE(edgePalette(own).color(QPalette::Button), own.color(QPalette::Button));
+    QCOMPARE(edgePalette(red).color(QPalette::Button), QColor(Qt::red));
 }
 
 QTEST_MAIN(LookTest)
