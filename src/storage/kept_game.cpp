@@ -311,7 +311,7 @@ bool KeptGameWriter::write(const std::string& path, const GameState& state,
     return writeFileAtomically(path, content);
 }
 
-FileKeeper::FileKeeper() : thread_([this] { run(); }) {}
+FileKeeper::FileKeeper() = default;
 
 FileKeeper::~FileKeeper() {
     {
@@ -319,7 +319,11 @@ FileKeeper::~FileKeeper() {
         stopping_ = true;
     }
     changed_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
+}
+
+void FileKeeper::startOnce() {
+    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
 }
 
 void FileKeeper::write(const std::string& path, std::string content) {
@@ -330,6 +334,7 @@ void FileKeeper::write(const std::string& path, std::string content) {
             waiting_.back().content = std::move(content);
         else
             waiting_.push_back({path, std::move(content)});
+        startOnce();
     }
     changed_.notify_all();
 }
@@ -338,6 +343,7 @@ void FileKeeper::remove(const std::string& path) {
     {
         const std::lock_guard lock(mutex_);
         waiting_.push_back({path, std::nullopt});
+        startOnce();
     }
     changed_.notify_all();
 }

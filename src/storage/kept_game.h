@@ -85,8 +85,9 @@ class KeptGameWriter {
 
 // Writes files on a thread of its own, so that a slow disk never holds up a command: the
 // content is handed over and written the safe way (whole or not at all) while the player
-// goes on. A write still waiting is replaced by a newer one of the same file, so a kill loses
-// at most the last command. Removals wait their turn behind the writes handed over before.
+// goes on. The thread starts with the first file handed over, not with the game. A write still
+// waiting is replaced by a newer one of the same file, so a kill loses at most the last command.
+// Removals wait their turn behind the writes handed over before.
 class FileKeeper {
   public:
     FileKeeper();
@@ -108,6 +109,8 @@ class FileKeeper {
         std::optional<std::string> content; // nothing: remove the file
     };
     void run();
+    // Starts the thread unless it runs; called with the lock held.
+    void startOnce();
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;
