@@ -13,6 +13,9 @@
 #include <QStyleOption>
 #include <QWidget>
 
+#include <algorithm>
+#include <vector>
+
 namespace zt {
 
 namespace {
@@ -104,18 +107,41 @@ QColor edgeColour() {
     return {128, 128, 140};
 }
 
-const QPalette& edgePalette(const QPalette& palette) {
-    // A handful in a run; the list starts again past a few dozen.
-    constexpr qsizetype kMostPalettes = 64;
-    static QHash<qint64, QPalette> changed;
-    auto found = changed.constFind(palette.cacheKey());
-    if (found == changed.cend()) {
-        if (changed.size() >= kMostPalettes) changed.clear();
-        QPalette lit(palette);
-        lit.setColor(QPalette::Window, edgeColour().lighter(140));
-        found = changed.insert(palette.cacheKey(), lit);
+QPalette edgePalette(const QPalette& palette) {
+    // Each widget that inherits its palette holds a copy of its own, with a key of its own:
+    // palettes are matched by their colours, and the keys already seen are remembered. There
+    // are a handful of palettes in a run; the lists start again past a few dozen.
+    struct Changed {
+        QPalette from, lit;
+    };
+    constexpr std::size_t kMostPalettes = 64;
+    constexpr qsizetype kMostKeys = 1024;
+    static std::vector<Changed> changed;
+    static QHash<qint64, std::size_t> byKey;
+    std::size_t at = 0;
+    if (const auto known = byKey.constFind(palette.cacheKey()); known != byKey.cend()) {
+        at = *known;
+    } else {
+        const auto same = std::find_if(changed.begin(), changed.end(),
+                                       [&](const Changed& c) { return c.from == palette; });
+        at = static_cast<std::size_t>(same - changed.begin());
+        if (same == changed.end()) {
+            if (changed.size() >= kMostPalettes) {
+                changed.clear();
+                byKey.clear();
+                at = 0;
+            }
+            QPalette lit(palette);
+            lit.setColor(QPalette::Window, edgeColour().lighter(140));
+            changed.push_back({palette, lit});
+        }
+        if (byKey.size() >= kMostKeys) byKey.clear();
+        byKey.insert(palette.cacheKey(), at);
     }
-    return *found;
+    // The colour group in use (active, inactive, disabled) is the control's own.
+    QPalette lit = changed[at].lit;
+    lit.setCurrentColorGroup(palette.currentColorGroup());
+    return lit;
 }
 
 QPalette spacePalette() {

@@ -25,10 +25,11 @@ QPalette spacePalette();
 QColor edgeColour();
 
 // `palette` as the style draws a control's edges with it: a Window colour from which the
-// edges come out in edgeColour(). The style keeps what it drew by the palette's key, so one
-// palette gives one key, however often the control is painted: a palette changed anew for
-// each paint would draw the control again each time and keep one more picture of it.
-const QPalette& edgePalette(const QPalette& palette);
+// edges come out in edgeColour(). The style keeps what it drew by the palette's key, so
+// palettes of the same colours give one key, however often and on however many controls
+// they are painted: a palette changed anew for each paint would draw the control again
+// each time and keep one more picture of it.
+QPalette edgePalette(const QPalette& palette);
 
 // The dark space look of every window. The first call also gives the whole program that look
 // (menus, message boxes, file dialogs), with a style that draws the edges and the focus ring

@@ -134,15 +134,23 @@ void LookTest::edgesFocusAndChosenRowsAreDrawnVisibleOnBlack() {
 }
 
 void LookTest::aControlPaintedAgainIsDrawnWithTheSamePalette() {
-    // Each paint hands the style a copy of the widget's palette.
-    const QPalette own = spacePalette();
-    QPalette red(own);
+    // Each paint hands the style a copy of the control's palette; each control inheriting a
+    // palette holds one with a key of its own.
+    const QPalette own = spacePalette(), another = spacePalette();
+    QPalette red(own), disabled(another);
     red.setColor(QPalette::Button, Qt::red);
+    disabled.setCurrentColorGroup(QPalette::Disabled);
+    QVERIFY(own.cacheKey() != another.cacheKey());
     const qint64 once = edgePalette(QPalette(own)).cacheKey();
     QCOMPARE(edgePalette(QPalette(own)).cacheKey(), once);
+    QCOMPARE(edgePalette(another).cacheKey(), once);
+    QCOMPARE(edgePalette(disabled).cacheKey(), once);
     QVERIFY(edgePalette(red).cacheKey() != once);
-    QCOMPARE(edgePalette(own).color(QPalette::Button), own.color(QPalette::Button));
+    // Drawn in the control's own colours and colour group, with the edges' Window colour.
     QCOMPARE(edgePalette(red).color(QPalette::Button), QColor(Qt::red));
+    QCOMPARE(edgePalette(disabled).currentColorGroup(), QPalette::Disabled);
+    QCOMPARE(edgePalette(own).currentColorGroup(), QPalette::Active);
+    QVERIFY(edgePalette(own).color(QPalette::Window) != own.color(QPalette::Window));
 }
 
 QTEST_MAIN(LookTest)
