@@ -63,29 +63,6 @@ MapView::MapView(GameSession& session, QWidget* parent)
                             scaled(kSmallest, kUsualSize.height()));
     canvas_->resize(kUsualSize);
     nameFont_ = scaledFont(canvas_->font(), 0.85);
-    for (int i = 0; i < kCells; ++i) {
-        const QString index = QString::number(i);
-
-        auto* box = new Outline(kRed, kBoxThickness, canvas_);
-        box->setObjectName(QStringLiteral("mapOutline_") + index);
-        box->hide();
-        mapOutline_[static_cast<std::size_t>(i)] = box;
-
-        auto* picture = new MapPicture(canvas_);
-        picture->setObjectName(QStringLiteral("mapImage_") + index);
-        picture->hide();
-        connect(picture, &MapPicture::clicked, this,
-                [this, i] { session_.pickDestination(i + 1); });
-        mapImage_[static_cast<std::size_t>(i)] = picture;
-
-        auto* name = new QLabel(canvas_);
-        name->setObjectName(QStringLiteral("mapImageLabel_") + index);
-        name->setAlignment(Qt::AlignCenter);
-        name->setTextFormat(Qt::PlainText);
-        name->setAttribute(Qt::WA_TransparentForMouseEvents);
-        name->hide();
-        mapImageLabel_[static_cast<std::size_t>(i)] = name;
-    }
     zoomGraphic_ = new Outline(kRed, kFlashThickness, canvas_);
     zoomGraphic_->setObjectName(QStringLiteral("zoomGraphic"));
     zoomGraphic_->hide();
@@ -131,6 +108,38 @@ MapView::MapView(GameSession& session, QWidget* parent)
     });
 }
 
+// The cells are made with the first map laid out: before a game the map shows none, and the
+// start does not wait for them. They go beneath the flash and the keyboard's marker.
+void MapView::makeCells() {
+    if (mapImage_[0]) return;
+    for (int i = 0; i < kCells; ++i) {
+        const QString index = QString::number(i);
+
+        auto* box = new Outline(kRed, kBoxThickness, canvas_);
+        box->setObjectName(QStringLiteral("mapOutline_") + index);
+        box->hide();
+        mapOutline_[static_cast<std::size_t>(i)] = box;
+
+        auto* picture = new MapPicture(canvas_);
+        picture->setObjectName(QStringLiteral("mapImage_") + index);
+        picture->hide();
+        connect(picture, &MapPicture::clicked, this,
+                [this, i] { session_.pickDestination(i + 1); });
+        mapImage_[static_cast<std::size_t>(i)] = picture;
+
+        auto* name = new QLabel(canvas_);
+        name->setObjectName(QStringLiteral("mapImageLabel_") + index);
+        name->setAlignment(Qt::AlignCenter);
+        name->setTextFormat(Qt::PlainText);
+        name->setAttribute(Qt::WA_TransparentForMouseEvents);
+        name->hide();
+        mapImageLabel_[static_cast<std::size_t>(i)] = name;
+    }
+    zoomGraphic_->raise();
+    marker_->raise();
+    placeCells();
+}
+
 const QPixmap& MapView::galaxyPicture(int galaxy) {
     QPixmap& picture = pictures_[static_cast<std::size_t>(galaxy - 1)];
     if (picture.isNull())
@@ -140,6 +149,7 @@ const QPixmap& MapView::galaxyPicture(int galaxy) {
 }
 
 void MapView::rebuild() {
+    makeCells();
     const GameState& state = session_.state();
     search_.reset();
     for (int cell = 1; cell <= kCells; ++cell) {
@@ -177,6 +187,8 @@ void MapView::placeCells() {
     const int nameHeight = std::max(scaled(k, kNameHeight), QFontMetrics(font).height() + 1);
     const int top = scaled(k, kPictureTop);
     const int picture = std::min(scaled(k, kPicture), box - top - 1 - nameHeight - kBoxThickness);
+    zoomGraphic_->setGeometry(left, 0, grid.width(), grid.height());
+    if (!mapImage_[0]) return; // no map yet
     for (int i = 0; i < kCells; ++i) {
         const auto n = static_cast<std::size_t>(i);
         const int x = left + scaled(k, kMargin + (i % kColumns) * kPitchX);
@@ -187,7 +199,6 @@ void MapView::placeCells() {
         mapImageLabel_[n]->setGeometry(x + kBoxThickness, y + box - kBoxThickness - nameHeight,
                                        box - 2 * kBoxThickness, nameHeight);
     }
-    zoomGraphic_->setGeometry(left, 0, grid.width(), grid.height());
     if (picture != picturePixels_) {
         picturePixels_ = picture;
         for (int cell = 1; cell <= kCells; ++cell)
@@ -213,6 +224,7 @@ void MapView::showBox(int cell, const QColor& colour) {
 }
 
 void MapView::showUsualOutlines() {
+    if (!mapImage_[0]) return; // no map yet
     for (Outline* box : mapOutline_)
         box->hide();
     const GameState& state = session_.state();

@@ -26,7 +26,7 @@ class Outline;
 // flight starts. A click on a picture picks that galaxy as the destination. The map grows
 // and shrinks with the window, its cells square. It takes the keyboard: the arrow keys move
 // a dashed cyan marker (`mapFocusMarker`) from galaxy to galaxy, and Enter or Space picks
-// the marked one as a click does.
+// the marked one as a click does. The cells are made with the first map laid out.
 class MapView : public QGroupBox {
     Q_OBJECT
   public:
@@ -41,6 +41,8 @@ class MapView : public QGroupBox {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The 42 cells, all hidden, once.
+    void makeCells();
     // Pictures and names from the layout, then the usual boxes.
     void rebuild();
     // Red around the current galaxy, white around the destination picked, every other box

@@ -40,7 +40,7 @@ class MainWindowTest : public QObject {
 void MainWindowTest::theMenusHoldEveryEntryAndWaitForAGame() {
     TestGame game;
     Main* m = game.main.get();
-    QVERIFY(!widget(m, "mapImage_7")->isVisible());
+    QVERIFY(m->findChildren<QLabel*>(QRegularExpression("^mapImage")).isEmpty()); // no map yet
     // Entries as "name [shortcut]"; "--" is a separator line.
     const QString expected =
         "newGameMenu [Ctrl+N] -- saveGameMenu [Ctrl+S] openGameMenu [Ctrl+O] -- highScoresMenu "

@@ -193,8 +193,9 @@ void trigger(QObject* root, const QString& name) {
 QStringList visibleOutlines(Main& main) {
     QStringList shown;
     for (int i = 0; i < kCells; ++i) {
-        auto* box = qobject_cast<Outline*>(widget(&main, QStringLiteral("mapOutline_%1").arg(i)));
-        if (box->isVisible())
+        // The cells are made with the first map.
+        auto* box = main.findChild<Outline*>(QStringLiteral("mapOutline_%1").arg(i));
+        if (box && box->isVisible())
             shown << QStringLiteral("%1 %2").arg(i).arg(box->borderColour().name());
     }
     return shown;
