@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace zt {
 
 namespace {
@@ -36,6 +38,12 @@ BuyNewShipForm::BuyNewShipForm(GameSession& session, QWidget* parent)
     setUpWindow(this, "buyNewShipForm", tr("Buy New Ship"));
 
     currentShipLabel_ = valueLabel("currentShipLabel", this);
+    // Wide enough for whichever ship the player flies, in their language.
+    int widestShip = 0;
+    for (int ship = 1; ship <= kShipTypes; ++ship)
+        widestShip = std::max(widestShip, currentShipLabel_->fontMetrics().horizontalAdvance(
+                                              qtext(session_.catalogue().ships[ship].name)));
+    currentShipLabel_->setMinimumWidth(widestShip);
     cashLabel_ = valueLabel("cashLabel", this);
     debtLabel_ = valueLabel("debtLabel", this);
     netCashLabel_ = valueLabel("netCashLabel", this);
