@@ -920,7 +920,7 @@ Beelden en geluiden gemaakt met het eigen gereedschap van het spel.</translation
     </message>
     <message>
         <source>Bought a %1 for %2; the %3 fetched %4</source>
-        <translation>Een %1 gekocht voor %2; de %3 bracht %4 op</translation>
+        <translation>%1 gekocht voor %2; %3 bracht %4 op</translation>
     </message>
     <message>
         <source>Left for %1: toll %2, interest %3</source>

@@ -1814,7 +1814,7 @@ Grzywny i honoraria są doliczane do długu, a nie pobierane z gotówki. Lata wi
     </message>
     <message>
         <source>Maxiumum number of units you can buy:</source>
-        <translation>Możesz kupić najwyżej jednostek:</translation>
+        <translation>Najwięcej jednostek do kupienia:</translation>
     </message>
     <message>
         <source>Buy Shield Repairs</source>
@@ -1846,7 +1846,7 @@ Grzywny i honoraria są doliczane do długu, a nie pobierane z gotówki. Lata wi
     </message>
     <message>
         <source>Maximum number of units you can buy:</source>
-        <translation>Możesz kupić najwyżej jednostek:</translation>
+        <translation>Najwięcej jednostek do kupienia:</translation>
     </message>
     <message>
         <source>Actions</source>
