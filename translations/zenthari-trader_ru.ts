@@ -106,7 +106,7 @@ Pictures and sounds drawn by the game&apos;s own tools.</source>
     <name>zt::BuyNewShipForm</name>
     <message>
         <source>Planet Hopper</source>
-        <translation>Планетный прыгун</translation>
+        <translation>Попрыгунчик</translation>
     </message>
     <message>
         <source>Cargo Caravel</source>
@@ -412,7 +412,7 @@ Pictures and sounds drawn by the game&apos;s own tools.</source>
     </message>
     <message>
         <source>Planet Hopper</source>
-        <translation>Планетный прыгун</translation>
+        <translation>Попрыгунчик</translation>
     </message>
     <message>
         <source>Cargo Caravel</source>
@@ -586,7 +586,7 @@ Pictures and sounds drawn by the game&apos;s own tools.</source>
     </message>
     <message>
         <source>View &amp;Log</source>
-        <translation>&amp;Журнал</translation>
+        <translation>Открыть &amp;журнал</translation>
     </message>
 </context>
 <context>
@@ -800,7 +800,7 @@ Pictures and sounds drawn by the game&apos;s own tools.</source>
     </message>
     <message>
         <source>the ship destroyed and replaced by a Planet Hopper</source>
-        <translation>корабль уничтожен и заменён «Планетным прыгуном»</translation>
+        <translation>корабль уничтожен и заменён «Попрыгунчиком»</translation>
     </message>
     <message>
         <source>%1 on the debt</source>
@@ -1361,7 +1361,7 @@ The Zenthari Bank (Bank, Ctrl+B) lends you money and takes it back at any time b
 
 SAVING
 File &gt; Save Game (Ctrl+S) writes your game to a file; File &gt; Open Game (Ctrl+O) carries on from one.</source>
-        <translation>Идёт 2300 год. Вы — начинающий торговец во вселенной Зентари: у вас старенький корабль «%1», $5,000 наличными, ни гроша долга, 100 единиц топлива и 100 единиц щитов, а стоите вы в галактике %2.
+        <translation>Идёт 2300 год. Вы — начинающий торговец во вселенной Зентари. У вас есть старенький корабль «%1», $5,000 наличными, никаких долгов, 100 единиц топлива и 100 единиц щитов, а ваша стоянка — галактика %2.
 
 ВАША ЗАДАЧА
 Покупайте товары там, где они дёшевы, везите их туда, где они нужны, и продавайте дорого. По пути вам придётся разбираться с банковскими кредитами, более крупными и быстрыми кораблями, щитами и топливом, природными опасностями, космическими пиратами и Налоговой службой Зентари (или попросту налоговой).
@@ -1374,7 +1374,7 @@ File &gt; Save Game (Ctrl+S) writes your game to a file; File &gt; Open Game (Ct
   Короткая: игра заканчивается после 2400 года.
   Обычная:  игра заканчивается после 2700 года.
   Долгая:   игра заканчивается после 3500 года.
-Земное время идёт вперёд с каждым перелётом, а также при некоторых неудачах. Когда вы в первый раз нажмёте ПУСК после того, как земное время перевалило за последний год игры, игра окончена (если время стоит ровно на последнем годе, можно слетать ещё раз).
+Земное время идёт вперёд с каждым перелётом, а также при некоторых неудачах. Когда вы в первый раз нажмёте ПУСК после того, как земное время перевалит за последний год игры, игра закончится (если время в точности равно последнему году, можно слетать ещё раз).
 
 ПОДСЧЁТ ОЧКОВ
 Ваш капитал — это наличные минус долг плюс каждая единица груза на борту по той цене, которую вы за неё заплатили. У каждой продолжительности игры своя таблица рекордов на три места; капитал выше одного из них приносит вам место в таблице.
@@ -1405,9 +1405,9 @@ A regular good that the galaxy does not buy can be scrapped at the Trading Post 
 CARGO CAPACITY
 Every unit of every good, regular or black-market, takes one unit of room in your hold. Your ship&apos;s cargo capacity (%3 units for a %4) is the most you can carry; a bigger ship carries more.</source>
         <translation>СПРОС И ПРЕДЛОЖЕНИЕ
-Каждая галактика предлагает (продаёт) четыре из 20 обычных товаров и предъявляет спрос (покупает) на четыре других; её чёрный рынок продаёт два из 6 товаров чёрного рынка и покупает два других. Продать товар можно только там, где на него есть спрос.
+Предложение каждой галактики — четыре из 20 обычных товаров (их она продаёт), спрос — четыре других (их она покупает); её чёрный рынок продаёт два из 6 товаров чёрного рынка и покупает два других. Продать товар можно только там, где на него есть спрос.
 
-Каждый перелёт, куда бы он ни был, заново разыгрывает все цены и все количества во вселенной, так что цены, которые вы видели перед вылетом, к прибытию изменятся. Время от времени (в 4 перелётах из 100) меняются потребительские тренды: тогда каждая галактика продаёт и покупает новый набор товаров.
+Каждый перелёт, куда бы он ни вёл, заново разыгрывает все цены и все количества во вселенной, так что цены, которые вы видели перед вылетом, к прибытию изменятся. Время от времени (в 4 перелётах из 100) меняются потребительские тренды: тогда каждая галактика продаёт и покупает новый набор товаров.
 
 ГДЕ ТОРГОВАТЬ
 Щёлкните галактику на карте, чтобы увидеть, что она продаёт и покупает. Чтобы найти все галактики, которые торгуют одним товаром, нажмите кнопку П/С, выберите Банк данных &gt; Поиск предложения/спроса или нажмите F2: галактики, продающие товар, обводятся на карте зелёным, а покупающие — красным.
@@ -1538,7 +1538,7 @@ Fines and fees are added to your debt, not taken from your cash. Prison years ar
 Если пираты вас догонят, они забирают весь груз, а их огонь стоит вам от 10 до 40 единиц щитов; при нуле щитов корабль уничтожен.
 
 НАЛОГОВАЯ
-Проверяют только корабль, на борту которого есть товары чёрного рынка. Шанс из 100 — это расстояние в клетках, умноженное на число единиц товаров чёрного рынка на борту, делённое на 20 и округлённое вверх, минус один: 100 единиц на 5 клеток дают 24 из 100, 20 единиц на 1 клетку — ноль, а свыше 2,000 клеток на единицы проверка неизбежна. Вы выбираете:
+Проверяют только корабль, на борту которого есть товары чёрного рынка. Шанс из 100 — это расстояние в клетках, умноженное на число единиц товаров чёрного рынка на борту, делённое на 20 и округлённое вверх, минус один: 100 единиц на 5 клеток дают 24 из 100, 20 единиц на 1 клетку — ноль, а если клетки, умноженные на единицы, дают больше 2,000, проверка неизбежна. Вы выбираете:
   Сбросить груз: весь груз, включая обычные товары, уходит за борт; ни штрафа, ни тюрьмы.
   Бежать: вы уходите 42 раза из 100 на скорости 1, 44 — на скорости 2, 46 — на скорости 3 и 48 — на скорости 4. Если вас поймают, весь груз конфискуют, вас оштрафуют на сумму от $1,000 до $10,000 и посадят в тюрьму на срок от 2 до 20 лет.
   Признать вину: весь груз конфискуют, штраф составит $1,000, а тюремный срок — от 2 до 4 лет.
@@ -1589,11 +1589,11 @@ Fines and fees are added to your debt, not taken from your cash. Prison years ar
     </message>
     <message>
         <source>You tried to get through, but your ship was DESTROYED! You have been given another Planet Hopper and your debt has been increased by $10,000!</source>
-        <translation>Вы попытались прорваться, но ваш корабль УНИЧТОЖЕН! Вам выдали новый «Планетный прыгун», а ваш долг вырос на $10,000!</translation>
+        <translation>Вы попытались прорваться, но ваш корабль УНИЧТОЖЕН! Вам выдали новый «Попрыгунчик», а ваш долг вырос на $10,000!</translation>
     </message>
     <message>
         <source>You tried to get away, but your ship was DESTROYED! You have been given another Planet Hopper and your debt has been increased by $10,000!</source>
-        <translation>Вы попытались уйти, но ваш корабль УНИЧТОЖЕН! Вам выдали новый «Планетный прыгун», а ваш долг вырос на $10,000!</translation>
+        <translation>Вы попытались уйти, но ваш корабль УНИЧТОЖЕН! Вам выдали новый «Попрыгунчик», а ваш долг вырос на $10,000!</translation>
     </message>
     <message>
         <source>Your cargo is jetisoned before the IRS can board your ship. The investigator angrily stomps off back to his ship.</source>
@@ -1609,11 +1609,11 @@ Fines and fees are added to your debt, not taken from your cash. Prison years ar
     </message>
     <message>
         <source>You have been found guilty of posetion of illegal goods! The judge is leniant and fines you $%1 and gives you %2 years in prison.</source>
-        <translation>Вас признали виновным во владении нелегальными товарами! Судья милостив: штраф $%1, лет в тюрьме: %2.</translation>
+        <translation>Ваша вина во владении нелегальными товарами доказана! Судья милостив: штраф $%1, лет в тюрьме: %2.</translation>
     </message>
     <message>
         <source>You have been found guilty of posetion of illegal cargo! You have been fined $%1 and spend to %2 years in prison.</source>
-        <translation>Вас признали виновным во владении нелегальным грузом! Штраф: $%1, лет в тюрьме: %2.</translation>
+        <translation>Ваша вина во владении нелегальным грузом доказана! Штраф: $%1, лет в тюрьме: %2.</translation>
     </message>
     <message>
         <source>Your attorney gets you acquitted on a technicality!</source>
@@ -1806,7 +1806,7 @@ Fines and fees are added to your debt, not taken from your cash. Prison years ar
     </message>
     <message>
         <source>Buy Fuel Units:</source>
-        <translation>Купить единиц топлива:</translation>
+        <translation>Купить топлива, ед.:</translation>
     </message>
     <message>
         <source>Fuel units to buy</source>
@@ -1814,7 +1814,7 @@ Fines and fees are added to your debt, not taken from your cash. Prison years ar
     </message>
     <message>
         <source>Maxiumum number of units you can buy:</source>
-        <translation>Можно купить не больше единиц:</translation>
+        <translation>Можно купить не больше, ед.:</translation>
     </message>
     <message>
         <source>Buy Shield Repairs</source>
@@ -1838,7 +1838,7 @@ Fines and fees are added to your debt, not taken from your cash. Prison years ar
     </message>
     <message>
         <source>Buy Shield Units:</source>
-        <translation>Купить единиц щитов:</translation>
+        <translation>Купить щитов, ед.:</translation>
     </message>
     <message>
         <source>Shield units to buy</source>
@@ -1846,7 +1846,7 @@ Fines and fees are added to your debt, not taken from your cash. Prison years ar
     </message>
     <message>
         <source>Maximum number of units you can buy:</source>
-        <translation>Можно купить не больше единиц:</translation>
+        <translation>Можно купить не больше, ед.:</translation>
     </message>
     <message>
         <source>Actions</source>
