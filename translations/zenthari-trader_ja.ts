@@ -1297,6 +1297,13 @@ Pictures and sounds drawn by the game&apos;s own tools.</source>
     </message>
 </context>
 <context>
+    <name>zt::ReasonLabel</name>
+    <message>
+        <source>Only numbers can be typed here.</source>
+        <translation>ここには数字しか入力できません。</translation>
+    </message>
+</context>
+<context>
     <name>zt::RoutePanel</name>
     <message>
         <source>Map Information (click on galaxy to view):</source>
@@ -1706,6 +1713,118 @@ Fines and fees are added to your debt, not taken from your cash. Prison years ar
     <message>
         <source>is not a regular file</source>
         <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>Nothing can be bought while your cash is below $0.</source>
+        <translation>現金が$0未満のあいだは何も買えません。</translation>
+    </message>
+    <message>
+        <source>Your cash does not pay for a single unit.</source>
+        <translation>現金が足りず、1単位も買えません。</translation>
+    </message>
+    <message>
+        <source>Not enough cash for %1 units: you can buy %2.</source>
+        <translation>%1単位分の現金がありません。買えるのは%2単位です。</translation>
+    </message>
+    <message>
+        <source>Only %1 for sale here.</source>
+        <translation>ここで売られているのは%1単位だけです。</translation>
+    </message>
+    <message>
+        <source>Nothing is left for sale here.</source>
+        <translation>ここにはもう売り物がありません。</translation>
+    </message>
+    <message>
+        <source>The hold has room for only %1 more.</source>
+        <translation>貨物室の空きはあと%1単位だけです。</translation>
+    </message>
+    <message>
+        <source>The hold is full.</source>
+        <translation>貨物室は満杯です。</translation>
+    </message>
+    <message>
+        <source>The tank has room for only %1 more.</source>
+        <translation>タンクの空きはあと%1単位だけです。</translation>
+    </message>
+    <message>
+        <source>The tank is full.</source>
+        <translation>タンクは満タンです。</translation>
+    </message>
+    <message>
+        <source>The shields need only %1 more.</source>
+        <translation>シールドの修理はあと%1単位で十分です。</translation>
+    </message>
+    <message>
+        <source>The shields are at full strength.</source>
+        <translation>シールドは最大強度です。</translation>
+    </message>
+    <message>
+        <source>You own only %1.</source>
+        <translation>所有しているのは%1単位だけです。</translation>
+    </message>
+    <message>
+        <source>You have none left to sell.</source>
+        <translation>売れるものが残っていません。</translation>
+    </message>
+    <message>
+        <source>This galaxy buys only %1 more.</source>
+        <translation>この銀河が買うのはあと%1単位だけです。</translation>
+    </message>
+    <message>
+        <source>This galaxy buys no more of it.</source>
+        <translation>この銀河はもうこれを買いません。</translation>
+    </message>
+    <message>
+        <source>The bank lends up to %1 more.</source>
+        <translation>銀行が貸せるのはあと%1までです。</translation>
+    </message>
+    <message>
+        <source>The bank lends nothing more until you repay some of the debt.</source>
+        <translation>借金を一部返済するまで、銀行はこれ以上貸しません。</translation>
+    </message>
+    <message>
+        <source>Only whole numbers are accepted.</source>
+        <translation>整数しか受け付けません。</translation>
+    </message>
+    <message>
+        <source>An amount cannot be below 0.</source>
+        <translation>0未満の数量は指定できません。</translation>
+    </message>
+    <message>
+        <source>Sell at least one unit.</source>
+        <translation>少なくとも1単位は売ってください。</translation>
+    </message>
+    <message>
+        <source>You owe the bank nothing.</source>
+        <translation>銀行への借金はありません。</translation>
+    </message>
+    <message>
+        <source>You owe only %1.</source>
+        <translation>借金は%1だけです。</translation>
+    </message>
+    <message>
+        <source>You have no cash to repay with.</source>
+        <translation>返済に充てる現金がありません。</translation>
+    </message>
+    <message>
+        <source>You have only %1 in cash.</source>
+        <translation>現金は%1しかありません。</translation>
+    </message>
+    <message>
+        <source>Cash cannot go above %1.</source>
+        <translation>現金は%1を超えられません。</translation>
+    </message>
+    <message>
+        <source>There is no such ship.</source>
+        <translation>そのような船はありません。</translation>
+    </message>
+    <message>
+        <source>You already fly this ship.</source>
+        <translation>この船にはすでに乗っています。</translation>
+    </message>
+    <message>
+        <source>Your net cash of %1 does not cover its price of %2.</source>
+        <translation>純現金%1では、価格%2に足りません。</translation>
     </message>
 </context>
 <context>

@@ -1297,6 +1297,13 @@ Pictures and sounds drawn by the game&apos;s own tools.</source>
     </message>
 </context>
 <context>
+    <name>zt::ReasonLabel</name>
+    <message>
+        <source>Only numbers can be typed here.</source>
+        <translation>这里只能输入数字。</translation>
+    </message>
+</context>
+<context>
     <name>zt::RoutePanel</name>
     <message>
         <source>Map Information (click on galaxy to view):</source>
@@ -1706,6 +1713,118 @@ Fines and fees are added to your debt, not taken from your cash. Prison years ar
     <message>
         <source>is not a regular file</source>
         <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>Nothing can be bought while your cash is below $0.</source>
+        <translation>现金低于$0时什么也买不了。</translation>
+    </message>
+    <message>
+        <source>Your cash does not pay for a single unit.</source>
+        <translation>你的现金连一个单位都买不起。</translation>
+    </message>
+    <message>
+        <source>Not enough cash for %1 units: you can buy %2.</source>
+        <translation>现金不够买%1个单位：你能买%2个。</translation>
+    </message>
+    <message>
+        <source>Only %1 for sale here.</source>
+        <translation>这里只有%1个单位出售。</translation>
+    </message>
+    <message>
+        <source>Nothing is left for sale here.</source>
+        <translation>这里已经没有可卖的了。</translation>
+    </message>
+    <message>
+        <source>The hold has room for only %1 more.</source>
+        <translation>货舱只能再装%1个单位。</translation>
+    </message>
+    <message>
+        <source>The hold is full.</source>
+        <translation>货舱已满。</translation>
+    </message>
+    <message>
+        <source>The tank has room for only %1 more.</source>
+        <translation>油箱只能再加%1个单位。</translation>
+    </message>
+    <message>
+        <source>The tank is full.</source>
+        <translation>油箱已满。</translation>
+    </message>
+    <message>
+        <source>The shields need only %1 more.</source>
+        <translation>护盾只需再修%1个单位。</translation>
+    </message>
+    <message>
+        <source>The shields are at full strength.</source>
+        <translation>护盾已是满强度。</translation>
+    </message>
+    <message>
+        <source>You own only %1.</source>
+        <translation>你只有%1个单位。</translation>
+    </message>
+    <message>
+        <source>You have none left to sell.</source>
+        <translation>你已经没有可卖的了。</translation>
+    </message>
+    <message>
+        <source>This galaxy buys only %1 more.</source>
+        <translation>这个星系只再收购%1个单位。</translation>
+    </message>
+    <message>
+        <source>This galaxy buys no more of it.</source>
+        <translation>这个星系不再收购这种货物。</translation>
+    </message>
+    <message>
+        <source>The bank lends up to %1 more.</source>
+        <translation>银行最多还能再借你%1。</translation>
+    </message>
+    <message>
+        <source>The bank lends nothing more until you repay some of the debt.</source>
+        <translation>在你还掉部分债务之前，银行不会再借钱给你。</translation>
+    </message>
+    <message>
+        <source>Only whole numbers are accepted.</source>
+        <translation>只接受整数。</translation>
+    </message>
+    <message>
+        <source>An amount cannot be below 0.</source>
+        <translation>数量不能小于0。</translation>
+    </message>
+    <message>
+        <source>Sell at least one unit.</source>
+        <translation>至少要卖一个单位。</translation>
+    </message>
+    <message>
+        <source>You owe the bank nothing.</source>
+        <translation>你不欠银行钱。</translation>
+    </message>
+    <message>
+        <source>You owe only %1.</source>
+        <translation>你只欠%1。</translation>
+    </message>
+    <message>
+        <source>You have no cash to repay with.</source>
+        <translation>你没有现金可以还款。</translation>
+    </message>
+    <message>
+        <source>You have only %1 in cash.</source>
+        <translation>你只有%1现金。</translation>
+    </message>
+    <message>
+        <source>Cash cannot go above %1.</source>
+        <translation>现金不能超过%1。</translation>
+    </message>
+    <message>
+        <source>There is no such ship.</source>
+        <translation>没有这种飞船。</translation>
+    </message>
+    <message>
+        <source>You already fly this ship.</source>
+        <translation>你已经在驾驶这艘飞船了。</translation>
+    </message>
+    <message>
+        <source>Your net cash of %1 does not cover its price of %2.</source>
+        <translation>你的净现金%1不够支付它的价格%2。</translation>
     </message>
 </context>
 <context>
