@@ -143,7 +143,6 @@ bool writeHighScores(const std::string& path, const HighScores& scores) {
     return writeFileAtomically(path, highScoresFileContent(scores));
 }
 
-
 HighScoreEntry enterHighScoreInFile(const std::string& path, const std::string& shipped, int list,
                                     const std::string& name, std::int32_t score) {
     using Outcome = HighScoreEntry::Outcome;

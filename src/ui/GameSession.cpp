@@ -54,8 +54,9 @@ void GameSession::keepGame() {
     // The text is made here; the disk takes it while play goes on.
     bool kept = makeFolder(folders_.playerFolder) && !files_.lastWriteFailed();
     try {
-        files_.write(keptGamePath_, keeper_.text(state_, flight_, history_,
-                                                 logKeeper_.sections(ledger_, undoneEntries_, state_)));
+        files_.write(keptGamePath_,
+                     keeper_.text(state_, flight_, history_,
+                                  logKeeper_.sections(ledger_, undoneEntries_, state_)));
     } catch (const std::invalid_argument&) {
         kept = false;
     }
@@ -465,12 +466,12 @@ Statistics GameSession::statistics() {
 
 void GameSession::tellDamagedStatistics(const std::string& path, const std::string& keptAs) {
     const QString file = QFile::decodeName(path.c_str());
-    emit fileNotice(keptAs.empty()
-                        ? tr("The statistics file %1 was damaged. The statistics start again.")
-                              .arg(file)
-                        : tr("The statistics file %1 was damaged and is kept as %2. The "
-                             "statistics start again.")
-                              .arg(file, QFile::decodeName(keptAs.c_str())));
+    emit fileNotice(
+        keptAs.empty()
+            ? tr("The statistics file %1 was damaged. The statistics start again.").arg(file)
+            : tr("The statistics file %1 was damaged and is kept as %2. The "
+                 "statistics start again.")
+                  .arg(file, QFile::decodeName(keptAs.c_str())));
 }
 
 bool GameSession::clearStatistics() {

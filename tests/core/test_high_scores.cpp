@@ -135,11 +135,14 @@ TEST(HighScoresFile, TwoCopiesEndingAtOnceBothKeepTheirScores) {
     const std::pair<const char*, std::int32_t> copies[] = {{"First", 900000}, {"Second", 800000}};
     for (int round = 0; round < 40; ++round) {
         std::filesystem::remove(path);
-        ASSERT_TRUE(test::atTheSameMoment(2, [&](int copy) {
-            const auto [name, score] = copies[copy];
-            return enterHighScoreInFile(path, "", 3, name, score).outcome ==
-                   HighScoreEntry::Outcome::written;
-        })) << "round " << round;
+        ASSERT_TRUE(test::atTheSameMoment(
+            2,
+            [&](int copy) {
+                const auto [name, score] = copies[copy];
+                return enterHighScoreInFile(path, "", 3, name, score).outcome ==
+                       HighScoreEntry::Outcome::written;
+            }))
+            << "round " << round;
         const HighScoreList list = readHighScores(path).scores[3];
         ASSERT_EQ(list.names[1] + " " + list.names[2], "First Second") << "round " << round;
         ASSERT_EQ(list.scores[2], 800000);
