@@ -173,8 +173,23 @@ class LabelAccessible : public QAccessibleWidget {
     }
 };
 
+// A drawing for the eye whose meaning is told in words elsewhere: the boxes on the map and
+// their samples in the search window. Reported as not showing, which screen readers pass over.
+class DrawingAccessible : public QAccessibleWidget {
+  public:
+    explicit DrawingAccessible(QWidget* drawing)
+        : QAccessibleWidget(drawing, QAccessible::Graphic) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+};
+
 QAccessibleInterface* gameInterface(const QString& className, QObject* object) {
     if (QAccessibleInterface* map = mapAccessible(className, object)) return map;
+    if (className == QLatin1String("zt::Outline"))
+        return new DrawingAccessible(static_cast<QWidget*>(object));
     if (className == QLatin1String("zt::TradeList"))
         return new TradeListAccessible(static_cast<TradeList*>(object));
     if (className == QLatin1String("QLabel"))

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Zenthari Trader developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dark look against the game's black: the contrast of its colours, and the edges, focus
-// ring and chosen row as the style really draws them.
+// ring and chosen row as the style really draws them; the map's boxes that a player tells
+// apart without their colours.
 #include "ui/look.h"
 #include "ui/support/contrast.h"
+#include "ui/support/ui_support.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -14,12 +16,47 @@
 #include <QStyleOption>
 #include <QTest>
 
+#include <vector>
+
 using namespace zt;
-using zt::test::contrastRatio;
+using namespace zt::test;
 
 namespace {
 
 const QColor kBlack(0, 0, 0);
+
+// The pixels of `area` of `widget` as a grey picture shows them, each lit when brighter than
+// half the brightest, so that a shape is found whatever grey its colour turns into. The
+// rectangles `skipped` (in the widget's coordinates) count as dark.
+std::vector<bool> litInGrey(QWidget* widget, const QRect& area, const QList<QRect>& skipped = {}) {
+    const QImage grey = widget->grab(area).toImage().convertToFormat(QImage::Format_Grayscale8);
+    const auto shown = [&](int x, int y) {
+        for (const QRect& r : skipped)
+            if (r.contains(area.topLeft() + QPoint(x, y))) return 0;
+        return int(grey.constScanLine(y)[x]);
+    };
+    int brightest = 0;
+    for (int y = 0; y < grey.height(); ++y)
+        for (int x = 0; x < grey.width(); ++x)
+            brightest = std::max(brightest, shown(x, y));
+    std::vector<bool> lit;
+    for (int y = 0; y < grey.height(); ++y)
+        for (int x = 0; x < grey.width(); ++x)
+            lit.push_back(2 * shown(x, y) > brightest);
+    return lit;
+}
+
+// How many pixels two pictures of the same size light differently.
+int differing(const std::vector<bool>& a, const std::vector<bool>& b) {
+    if (a.size() != b.size()) return -1;
+    int count = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        count += a[i] != b[i];
+    return count;
+}
+
+// Two shapes a player tells apart: more pixels apart than the side of a mark's tab.
+constexpr int kApart = 12;
 
 } // namespace
 
@@ -31,6 +68,7 @@ class LookTest : public QObject {
     void textsAndEdgesStandOutFromTheirGround();
     void edgesFocusAndChosenRowsAreDrawnVisibleOnBlack_data();
     void edgesFocusAndChosenRowsAreDrawnVisibleOnBlack();
+    void theMapsBoxesDifferInGrey();
 };
 
 void LookTest::theRatioFollowsTheLuminanceOfBothColours() {
@@ -130,6 +168,35 @@ void LookTest::edgesFocusAndChosenRowsAreDrawnVisibleOnBlack() {
         for (int x = 0; x < picture.width(); ++x)
             strongest = std::max(strongest, contrastRatio(picture.pixelColor(x, y), kBlack));
     QVERIFY2(strongest >= 3, qPrintable(QString::number(strongest)));
+}
+
+void LookTest::theMapsBoxesDifferInGrey() {
+    TestGame game;
+    Main& main = *game.main;
+    startKnownGame(main);
+    QWidget* canvas = widget(&main, "mapCanvas");
+    // The box of cell `index` without the galaxy's picture and name: its lines and its mark.
+    const auto box = [&](int index) {
+        const QString n = QString::number(index);
+        return litInGrey(canvas, widget(canvas, "mapOutline_" + n)->geometry(),
+                         {widget(canvas, "mapImage_" + n)->geometry(),
+                          widget(canvas, "mapImageLabel_" + n)->geometry()});
+    };
+    click(&main, "mapImage_8"); // galaxy 5, beside galaxy 3 where the ship is
+    const std::vector<bool> here = box(7), destination = box(8);
+    main.session().showSearch({{5}, {6}}); // galaxy 5 supplies the good, galaxy 6 demands it
+    const std::vector<bool> supplying = box(8), demanding = box(14);
+    const std::pair<const char*, std::vector<bool>> boxes[] = {{"current galaxy", here},
+                                                               {"destination", destination},
+                                                               {"supplying", supplying},
+                                                               {"demanding", demanding}};
+    for (std::size_t i = 0; i < std::size(boxes); ++i)
+        for (std::size_t j = i + 1; j < std::size(boxes); ++j) {
+            const int apart = differing(boxes[i].second, boxes[j].second);
+            QVERIFY2(apart >= kApart, qPrintable(QStringLiteral("%1 and %2: %3 pixels apart")
+                                                     .arg(boxes[i].first, boxes[j].first)
+                                                     .arg(apart)));
+        }
 }
 
 QTEST_MAIN(LookTest)
