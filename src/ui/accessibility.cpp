@@ -174,7 +174,8 @@ class LabelAccessible : public QAccessibleWidget {
 };
 
 // A drawing for the eye whose meaning is told in words elsewhere: the boxes on the map and
-// their samples in the search window. Reported as not showing, which screen readers pass over.
+// their samples in the search window, the warning marks before the route's figures. Reported
+// as not showing, which screen readers pass over.
 class DrawingAccessible : public QAccessibleWidget {
   public:
     explicit DrawingAccessible(QWidget* drawing)
@@ -188,7 +189,7 @@ class DrawingAccessible : public QAccessibleWidget {
 
 QAccessibleInterface* gameInterface(const QString& className, QObject* object) {
     if (QAccessibleInterface* map = mapAccessible(className, object)) return map;
-    if (className == QLatin1String("zt::Outline"))
+    if (className == QLatin1String("zt::Outline") || className == QLatin1String("zt::WarningMark"))
         return new DrawingAccessible(static_cast<QWidget*>(object));
     if (className == QLatin1String("zt::TradeList"))
         return new TradeListAccessible(static_cast<TradeList*>(object));

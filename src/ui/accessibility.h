@@ -4,7 +4,7 @@
 // What a screen reader is told beyond Qt's own accessible interfaces: the map's galaxies (see
 // map_widgets.h), the trade lists' rows with their fields and an action that opens their
 // dialog, each value label read after its caption ("Cash: $5,000"), and the decorative
-// pictures, the map's boxes whose meaning is read elsewhere, and the captions
+// pictures, the boxes and warning marks whose meaning is read elsewhere, and the captions
 // already read with their values left out. Qt asks for these only while an assistive
 // technology listens.
 namespace zt {

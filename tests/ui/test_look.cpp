@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Zenthari Trader developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dark look against the game's black: the contrast of its colours, and the edges, focus
-// ring and chosen row as the style really draws them; the map's boxes that a player tells
-// apart without their colours.
+// ring and chosen row as the style really draws them; the map's boxes and the route's
+// figures that a player tells apart without their colours.
 #include "ui/look.h"
+#include "ui/support/command_windows.h"
 #include "ui/support/contrast.h"
 #include "ui/support/ui_support.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
@@ -16,6 +18,8 @@
 #include <QStyleOption>
 #include <QTest>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 using namespace zt;
@@ -69,6 +73,7 @@ class LookTest : public QObject {
     void edgesFocusAndChosenRowsAreDrawnVisibleOnBlack_data();
     void edgesFocusAndChosenRowsAreDrawnVisibleOnBlack();
     void theMapsBoxesDifferInGrey();
+    void aFigureTheShipCannotCoverDiffersInGreyAndIsSaid();
 };
 
 void LookTest::theRatioFollowsTheLuminanceOfBothColours() {
@@ -197,6 +202,43 @@ void LookTest::theMapsBoxesDifferInGrey() {
                                                      .arg(boxes[i].first, boxes[j].first)
                                                      .arg(apart)));
         }
+}
+
+void LookTest::aFigureTheShipCannotCoverDiffersInGreyAndIsSaid() {
+    // The flight to galaxy 5 needs 10 units of fuel and a $20 toll; `have` gives the ship
+    // just enough, or one short.
+    const struct {
+        const char* figure;
+        const char* mark;
+        std::function<void(GameState&, bool)> have;
+        const char* said;
+    } rows[] = {
+        {"fuelNeededLabel", "fuelWarningMark",
+         [](GameState& s, bool enough) { s.fuel = enough ? 10 : 9; }, "Not enough fuel"},
+        {"bridgeTollLabel", "tollWarningMark",
+         [](GameState& s, bool enough) { s.cash = enough ? 20 : 19; }, "Not enough cash"},
+    };
+    for (const auto& r : rows) {
+        StartedGame s;
+        click(&s.main, "mapImage_8");
+        QWidget* panel = widget(&s.main, "Frame5");
+        QLabel* figure = label(panel, r.figure);
+        const QRect area = widget(panel, r.mark)->geometry().united(figure->geometry());
+        const auto have = [&](bool enough) {
+            changeState(s.main, [&](GameState& state) { r.have(state, enough); });
+            return std::pair{
+                litInGrey(panel, area),
+                QAccessible::queryAccessibleInterface(figure)->text(QAccessible::Description)};
+        };
+        const QString text = figure->text();
+        const auto [covered, saidCovered] = have(true);
+        const auto [notCovered, saidNotCovered] = have(false);
+        QVERIFY2(differing(covered, notCovered) >= kApart, r.figure);
+        QCOMPARE(figure->text(), text);
+        QCOMPARE(saidCovered, QString());
+        QCOMPARE(saidNotCovered, QString::fromLatin1(r.said));
+        QCOMPARE(have(true), std::pair(covered, QString())); // and gone once covered again
+    }
 }
 
 QTEST_MAIN(LookTest)
