@@ -298,21 +298,21 @@ std::string goodName(const GameSession& s, MarketKind kind, int good) {
 
 } // namespace
 
-TradeOutcome GameSession::buy(MarketKind kind, int slot, std::int64_t units) {
+TradeOutcome GameSession::buy(MarketKind kind, int slot, std::string_view typed) {
     const Market market = marketHere(state_, catalogue_, kind);
     const int good =
         OneBased<std::int16_t, kSupplySlots>::contains(slot) ? market.supplies[slot] : 0;
     return inPort<TradeOutcome>(
-        EntryKind::Purchase, {.market = kind}, [&] { return zt::buy(market, slot, units); },
+        EntryKind::Purchase, {.market = kind}, [&] { return zt::buy(market, slot, typed); },
         [&](const TradeOutcome& a) {
             return unitsStepLabel("Purchase", a.units, goodName(*this, kind, good));
         });
 }
 
-TradeOutcome GameSession::sell(MarketKind kind, int good, std::int64_t units) {
+TradeOutcome GameSession::sell(MarketKind kind, int good, std::string_view typed) {
     return inPort<TradeOutcome>(
         EntryKind::Sale, {.market = kind, .good = good},
-        [&] { return zt::sell(marketHere(state_, catalogue_, kind), good, units); },
+        [&] { return zt::sell(marketHere(state_, catalogue_, kind), good, typed); },
         [&](const TradeOutcome& a) {
             return unitsStepLabel("Sale", a.units, goodName(*this, kind, good));
         });

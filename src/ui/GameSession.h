@@ -101,10 +101,11 @@ class GameSession : public QObject {
     // the ship lands.
     void resumeFlight();
 
-    // The deals of the market here: a purchase from supply slot `slot`, a sale of good `good`,
-    // the scrapping of a Trading Post good nobody here buys.
-    TradeOutcome buy(MarketKind kind, int slot, std::int64_t units);
-    TradeOutcome sell(MarketKind kind, int good, std::int64_t units);
+    // The deals of the market here, with the amount as the player typed it: a purchase from
+    // supply slot `slot`, a sale of good `good`; and the scrapping of a Trading Post good
+    // nobody here buys.
+    TradeOutcome buy(MarketKind kind, int slot, std::string_view typed);
+    TradeOutcome sell(MarketKind kind, int good, std::string_view typed);
     TradeOutcome scrap(int good);
     // The bank, the shops and the shipyard, with the amount as the player typed it.
     BankAnswer borrow(std::string_view typed);

@@ -4,6 +4,7 @@
 
 #include "services/shipyard.h"
 #include "ui/GameSession.h"
+#include "ui/ReasonLabel.h"
 #include "ui/form_parts.h"
 #include "ui/look.h"
 #include "ui/shown_text.h"
@@ -52,10 +53,13 @@ BuyNewShipForm::BuyNewShipForm(GameSession& session, QWidget* parent)
                                        this);
     netCashOnly->setWordWrap(true);
     netCashOnly->setFixedWidth(charsWide(netCashOnly, 37));
+    // Under the net cash: why the ship selected cannot be bought.
+    reason_ = new ReasonLabel(this);
     auto* left = new QVBoxLayout;
     left->setSpacing(12);
     left->addLayout(money);
     left->addWidget(netCashOnly);
+    left->addWidget(reason_);
     left->addStretch();
 
     shipList_ = new QListWidget(this);
@@ -142,11 +146,16 @@ void BuyNewShipForm::shipList_Click(int row) {
     cargoCapacityLabel_->setText(QString::number(spec.cargoCapacity));
     fuelCapacityLabel_->setText(QString::number(spec.fuelCapacity));
     shieldCapacityLabel_->setText(QString::number(spec.shieldCapacity));
-    buyShipButton_->setEnabled(canBuyShip(session_.state(), catalogue, ship));
+    const Answer answer = shipAnswer(session_.state(), catalogue, ship);
+    buyShipButton_->setEnabled(answer.done());
+    // The button is off, so nothing beeps; the line says why. "Current Ship:" already names
+    // the ship flown, which is selected whenever the shipyard opens.
+    const bool flown = answer.refusal == Refusal::SameShip;
+    reason_->showReason(flown ? QString() : shownText(refusalReason(answer)));
 }
 
 void BuyNewShipForm::buyShipButton_Click() {
-    if (!session_.buyShip(shipList_->currentRow() + 1).done()) return;
+    if (!reason_->showAnswer(session_.buyShip(shipList_->currentRow() + 1))) return;
     showCurrentShip();
 }
 

@@ -265,7 +265,7 @@ void EveryWindowTest::fitsTheScreenNamesItsPartsAndEscapes_data() {
     command("aboutForm", menu("anoutMenu"));
     command("highScoresForm", menu("highScoresMenu"));
     command("captainsLogForm", [](Main& m) {
-        m.session().sell(MarketKind::tradingPost, 2, 10); // a row in the log
+        m.session().sell(MarketKind::tradingPost, 2, "10"); // a row in the log
         trigger(&m, QStringLiteral("captainsLogMenu"));
     });
     command("statisticsForm", menu("statisticsMenu"));
