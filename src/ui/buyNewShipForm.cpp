@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace zt {
 
 namespace {
@@ -37,6 +39,13 @@ BuyNewShipForm::BuyNewShipForm(GameSession& session, QWidget* parent)
     setUpWindow(this, "buyNewShipForm", tr("Buy New Ship"));
 
     currentShipLabel_ = valueLabel("currentShipLabel", this);
+    // Wide enough for whichever ship the player flies, in their language.
+    int widestShip = 0;
+    for (int ship = 1; ship <= kShipTypes; ++ship) {
+        currentShipLabel_->setText(qtext(session_.catalogue().ships[ship].name));
+        widestShip = std::max(widestShip, currentShipLabel_->sizeHint().width());
+    }
+    currentShipLabel_->setMinimumWidth(widestShip);
     cashLabel_ = valueLabel("cashLabel", this);
     debtLabel_ = valueLabel("debtLabel", this);
     netCashLabel_ = valueLabel("netCashLabel", this);
@@ -52,7 +61,9 @@ BuyNewShipForm::BuyNewShipForm(GameSession& session, QWidget* parent)
                                           "bank. You may only buy ships with net cash (at left)."),
                                        this);
     netCashOnly->setWordWrap(true);
-    netCashOnly->setFixedWidth(charsWide(netCashOnly, 37));
+    // As wide as the figures above it when they are wider, so that its lines are counted at
+    // the width it is shown.
+    netCashOnly->setFixedWidth(std::max(charsWide(netCashOnly, 37), money->sizeHint().width()));
     // Under the net cash: why the ship selected cannot be bought.
     reason_ = new ReasonLabel(this);
     auto* left = new QVBoxLayout;
