@@ -18,6 +18,7 @@
 #include <QStyleOption>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -29,32 +30,29 @@ namespace {
 
 const QColor kBlack(0, 0, 0);
 
-// The pixels of `area` of `widget` as a grey picture shows them, each lit when brighter than
-// half the brightest, so that a shape is found whatever grey its colour turns into. The
-// rectangles `skipped` (in the widget's coordinates) count as dark.
+// The pixels of `area` of `widget` that a grey picture of it lights: those brighter than half
+// the brightest, whatever grey their colour turns into. `skipped` rectangles count as dark.
 std::vector<bool> litInGrey(QWidget* widget, const QRect& area, const QList<QRect>& skipped = {}) {
     const QImage grey = widget->grab(area).toImage().convertToFormat(QImage::Format_Grayscale8);
-    const auto shown = [&](int x, int y) {
-        for (const QRect& r : skipped)
-            if (r.contains(area.topLeft() + QPoint(x, y))) return 0;
-        return int(grey.constScanLine(y)[x]);
-    };
-    int brightest = 0;
+    std::vector<int> shown;
     for (int y = 0; y < grey.height(); ++y)
-        for (int x = 0; x < grey.width(); ++x)
-            brightest = std::max(brightest, shown(x, y));
+        for (int x = 0; x < grey.width(); ++x) {
+            const QPoint at = area.topLeft() + QPoint(x, y);
+            const bool skip = std::any_of(skipped.begin(), skipped.end(),
+                                          [&](const QRect& r) { return r.contains(at); });
+            shown.push_back(skip ? 0 : grey.constScanLine(y)[x]);
+        }
+    const int brightest = *std::max_element(shown.begin(), shown.end());
     std::vector<bool> lit;
-    for (int y = 0; y < grey.height(); ++y)
-        for (int x = 0; x < grey.width(); ++x)
-            lit.push_back(2 * shown(x, y) > brightest);
+    for (int g : shown)
+        lit.push_back(2 * g > brightest);
     return lit;
 }
 
-// How many pixels two pictures of the same size light differently.
+// How many pixels two pictures of one size light differently.
 int differing(const std::vector<bool>& a, const std::vector<bool>& b) {
-    if (a.size() != b.size()) return -1;
-    int count = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
+    int count = a.size() == b.size() ? 0 : -1000;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
         count += a[i] != b[i];
     return count;
 }
@@ -188,20 +186,14 @@ void LookTest::theMapsBoxesDifferInGrey() {
                           widget(canvas, "mapImageLabel_" + n)->geometry()});
     };
     click(&main, "mapImage_8"); // galaxy 5, beside galaxy 3 where the ship is
-    const std::vector<bool> here = box(7), destination = box(8);
+    std::vector<std::vector<bool>> boxes = {box(7), box(8)}; // here, the destination
     main.session().showSearch({{5}, {6}}); // galaxy 5 supplies the good, galaxy 6 demands it
-    const std::vector<bool> supplying = box(8), demanding = box(14);
-    const std::pair<const char*, std::vector<bool>> boxes[] = {{"current galaxy", here},
-                                                               {"destination", destination},
-                                                               {"supplying", supplying},
-                                                               {"demanding", demanding}};
-    for (std::size_t i = 0; i < std::size(boxes); ++i)
-        for (std::size_t j = i + 1; j < std::size(boxes); ++j) {
-            const int apart = differing(boxes[i].second, boxes[j].second);
-            QVERIFY2(apart >= kApart, qPrintable(QStringLiteral("%1 and %2: %3 pixels apart")
-                                                     .arg(boxes[i].first, boxes[j].first)
-                                                     .arg(apart)));
-        }
+    boxes.push_back(box(8));
+    boxes.push_back(box(14));
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            QVERIFY2(differing(boxes[i], boxes[j]) >= kApart,
+                     qPrintable(QStringLiteral("boxes %1 and %2 look alike").arg(i).arg(j)));
 }
 
 void LookTest::aFigureTheShipCannotCoverDiffersInGreyAndIsSaid() {
