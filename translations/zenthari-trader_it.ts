@@ -1337,6 +1337,14 @@ Immagini e suoni creati con gli strumenti del gioco.</translation>
         <source>Zenthari Bridge Toll:</source>
         <translation>Pedaggio del Ponte Zenthari:</translation>
     </message>
+    <message>
+        <source>Not enough fuel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough cash</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zt::Rules</name>

@@ -1337,6 +1337,14 @@ Pictures and sounds drawn by the game&apos;s own tools.</source>
         <source>Zenthari Bridge Toll:</source>
         <translation>ゼンサリ橋通行料：</translation>
     </message>
+    <message>
+        <source>Not enough fuel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough cash</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zt::Rules</name>

@@ -1337,6 +1337,14 @@ Beelden en geluiden gemaakt met het eigen gereedschap van het spel.</translation
         <source>Zenthari Bridge Toll:</source>
         <translation>Zenthari-brugtol:</translation>
     </message>
+    <message>
+        <source>Not enough fuel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough cash</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zt::Rules</name>

@@ -1337,6 +1337,14 @@ Grafika i dźwięki powstały we własnych narzędziach gry.</translation>
         <source>Zenthari Bridge Toll:</source>
         <translation>Myto za Most Zenthari:</translation>
     </message>
+    <message>
+        <source>Not enough fuel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough cash</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zt::Rules</name>

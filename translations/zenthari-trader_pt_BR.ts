@@ -1337,6 +1337,14 @@ Imagens e sons criados com as ferramentas do próprio jogo.</translation>
         <source>Zenthari Bridge Toll:</source>
         <translation>Pedágio da Ponte Zenthari:</translation>
     </message>
+    <message>
+        <source>Not enough fuel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough cash</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zt::Rules</name>
