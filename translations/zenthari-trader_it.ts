@@ -1339,11 +1339,11 @@ Immagini e suoni creati con gli strumenti del gioco.</translation>
     </message>
     <message>
         <source>Not enough fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Carburante insufficiente</translation>
     </message>
     <message>
         <source>Not enough cash</source>
-        <translation type="unfinished"></translation>
+        <translation>Contanti insufficienti</translation>
     </message>
 </context>
 <context>

@@ -1339,11 +1339,11 @@ Beelden en geluiden gemaakt met het eigen gereedschap van het spel.</translation
     </message>
     <message>
         <source>Not enough fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet genoeg brandstof</translation>
     </message>
     <message>
         <source>Not enough cash</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet genoeg contanten</translation>
     </message>
 </context>
 <context>

@@ -1339,11 +1339,11 @@ Grafika i dźwięki powstały we własnych narzędziach gry.</translation>
     </message>
     <message>
         <source>Not enough fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało paliwa</translation>
     </message>
     <message>
         <source>Not enough cash</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało gotówki</translation>
     </message>
 </context>
 <context>

@@ -1339,11 +1339,11 @@ Imagens e sons criados com as ferramentas do próprio jogo.</translation>
     </message>
     <message>
         <source>Not enough fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Combustível insuficiente</translation>
     </message>
     <message>
         <source>Not enough cash</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinheiro insuficiente</translation>
     </message>
 </context>
 <context>

@@ -1339,11 +1339,11 @@ Pictures and sounds drawn by the game&apos;s own tools.</source>
     </message>
     <message>
         <source>Not enough fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Не хватает топлива</translation>
     </message>
     <message>
         <source>Not enough cash</source>
-        <translation type="unfinished"></translation>
+        <translation>Не хватает наличных</translation>
     </message>
 </context>
 <context>

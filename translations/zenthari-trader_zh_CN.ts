@@ -1339,11 +1339,11 @@ Pictures and sounds drawn by the game&apos;s own tools.</source>
     </message>
     <message>
         <source>Not enough fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>燃料不足</translation>
     </message>
     <message>
         <source>Not enough cash</source>
-        <translation type="unfinished"></translation>
+        <translation>现金不足</translation>
     </message>
 </context>
 <context>
