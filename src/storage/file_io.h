@@ -27,9 +27,6 @@ std::optional<std::string> fileToReplace(const std::string& path);
 // replaced or written through) or the copy fails.
 bool copyFileExclusively(const std::string& from, const std::string& to);
 
-// The whole content of a file, or nothing when it cannot be read.
-std::optional<std::string> readWholeFile(const std::string& path);
-
 // Lets a write that passes the file size limit fail like a full disk instead of killing the
 // program (and the game in play) with SIGXFSZ. The program calls it once at start-up.
 void ignoreFileSizeLimitSignal();

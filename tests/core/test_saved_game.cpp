@@ -3,6 +3,7 @@
 #include "storage/file_io.h"
 #include "storage/saved_game.h"
 #include "support.h"
+#include "whole_file.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,7 @@ TEST(SavedGameFile, ReplacesAnEarlierFileAndLoadsTheEdgesOfWhatTheGameReaches) {
     GameState quoted = playedGame();
     quoted.galaxies[1].name = "The \"Far\" One";
     EXPECT_FALSE(saveGameFile(quoted, file));
-    EXPECT_TRUE(readWholeFile(file) == savedGameText(full));
+    EXPECT_TRUE(test::readWholeFile(file) == savedGameText(full));
     EXPECT_EQ(dir.entries(), 1);
 }
 

@@ -14,6 +14,7 @@
 #include "ui/NetWorthChart.h"
 #include "ui/gameFileDialog.h"
 #include "ui/support/command_windows.h"
+#include "whole_file.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>

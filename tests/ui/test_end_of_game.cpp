@@ -6,6 +6,7 @@
 #include "ui/file_notices.h"
 #include "ui/look.h"
 #include "ui/support/command_windows.h"
+#include "whole_file.h"
 
 #include <QDialog>
 #include <QDir>
