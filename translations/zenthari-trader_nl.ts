@@ -1297,6 +1297,13 @@ Beelden en geluiden gemaakt met het eigen gereedschap van het spel.</translation
     </message>
 </context>
 <context>
+    <name>zt::ReasonLabel</name>
+    <message>
+        <source>Only numbers can be typed here.</source>
+        <translation>Hier kun je alleen getallen typen.</translation>
+    </message>
+</context>
+<context>
     <name>zt::RoutePanel</name>
     <message>
         <source>Map Information (click on galaxy to view):</source>
@@ -1706,6 +1713,118 @@ Boetes en honoraria worden bij je schuld opgeteld, niet van je contanten afgehaa
     <message>
         <source>is not a regular file</source>
         <translation>is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>Nothing can be bought while your cash is below $0.</source>
+        <translation>Je kunt niets kopen zolang je contanten onder $0 zijn.</translation>
+    </message>
+    <message>
+        <source>Your cash does not pay for a single unit.</source>
+        <translation>Je contanten zijn niet genoeg voor één eenheid.</translation>
+    </message>
+    <message>
+        <source>Not enough cash for %1 units: you can buy %2.</source>
+        <translation>Niet genoeg contanten voor %1 eenheden: je kunt er %2 kopen.</translation>
+    </message>
+    <message>
+        <source>Only %1 for sale here.</source>
+        <translation>Hier zijn er maar %1 te koop.</translation>
+    </message>
+    <message>
+        <source>Nothing is left for sale here.</source>
+        <translation>Hier is niets meer te koop.</translation>
+    </message>
+    <message>
+        <source>The hold has room for only %1 more.</source>
+        <translation>De laadruimte heeft nog maar plaats voor %1.</translation>
+    </message>
+    <message>
+        <source>The hold is full.</source>
+        <translation>De laadruimte is vol.</translation>
+    </message>
+    <message>
+        <source>The tank has room for only %1 more.</source>
+        <translation>In de tank past nog maar %1.</translation>
+    </message>
+    <message>
+        <source>The tank is full.</source>
+        <translation>De tank is vol.</translation>
+    </message>
+    <message>
+        <source>The shields need only %1 more.</source>
+        <translation>Het schild heeft nog maar %1 nodig.</translation>
+    </message>
+    <message>
+        <source>The shields are at full strength.</source>
+        <translation>Het schild is op volle sterkte.</translation>
+    </message>
+    <message>
+        <source>You own only %1.</source>
+        <translation>Je hebt er maar %1.</translation>
+    </message>
+    <message>
+        <source>You have none left to sell.</source>
+        <translation>Je hebt er niets meer van om te verkopen.</translation>
+    </message>
+    <message>
+        <source>This galaxy buys only %1 more.</source>
+        <translation>Dit sterrenstelsel koopt er nog maar %1.</translation>
+    </message>
+    <message>
+        <source>This galaxy buys no more of it.</source>
+        <translation>Dit sterrenstelsel koopt er niets meer van.</translation>
+    </message>
+    <message>
+        <source>The bank lends up to %1 more.</source>
+        <translation>De bank leent je hooguit nog %1.</translation>
+    </message>
+    <message>
+        <source>The bank lends nothing more until you repay some of the debt.</source>
+        <translation>De bank leent je niets meer tot je een deel van de schuld terugbetaalt.</translation>
+    </message>
+    <message>
+        <source>Only whole numbers are accepted.</source>
+        <translation>Alleen hele getallen zijn toegestaan.</translation>
+    </message>
+    <message>
+        <source>An amount cannot be below 0.</source>
+        <translation>Een bedrag kan niet onder 0 liggen.</translation>
+    </message>
+    <message>
+        <source>Sell at least one unit.</source>
+        <translation>Verkoop minstens één eenheid.</translation>
+    </message>
+    <message>
+        <source>You owe the bank nothing.</source>
+        <translation>Je bent de bank niets schuldig.</translation>
+    </message>
+    <message>
+        <source>You owe only %1.</source>
+        <translation>Je bent maar %1 schuldig.</translation>
+    </message>
+    <message>
+        <source>You have no cash to repay with.</source>
+        <translation>Je hebt geen contanten om mee af te lossen.</translation>
+    </message>
+    <message>
+        <source>You have only %1 in cash.</source>
+        <translation>Je hebt maar %1 aan contanten.</translation>
+    </message>
+    <message>
+        <source>Cash cannot go above %1.</source>
+        <translation>Je contanten kunnen niet boven %1 komen.</translation>
+    </message>
+    <message>
+        <source>There is no such ship.</source>
+        <translation>Dat schip bestaat niet.</translation>
+    </message>
+    <message>
+        <source>You already fly this ship.</source>
+        <translation>Je vliegt al met dit schip.</translation>
+    </message>
+    <message>
+        <source>Your net cash of %1 does not cover its price of %2.</source>
+        <translation>Je netto contanten van %1 dekken de prijs van %2 niet.</translation>
     </message>
 </context>
 <context>

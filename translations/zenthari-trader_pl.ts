@@ -1297,6 +1297,13 @@ Grafika i dźwięki powstały we własnych narzędziach gry.</translation>
     </message>
 </context>
 <context>
+    <name>zt::ReasonLabel</name>
+    <message>
+        <source>Only numbers can be typed here.</source>
+        <translation>Tu można wpisywać tylko liczby.</translation>
+    </message>
+</context>
+<context>
     <name>zt::RoutePanel</name>
     <message>
         <source>Map Information (click on galaxy to view):</source>
@@ -1706,6 +1713,118 @@ Grzywny i honoraria są doliczane do długu, a nie pobierane z gotówki. Lata wi
     <message>
         <source>is not a regular file</source>
         <translation>nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>Nothing can be bought while your cash is below $0.</source>
+        <translation>Nie możesz nic kupić, dopóki masz mniej niż $0 gotówki.</translation>
+    </message>
+    <message>
+        <source>Your cash does not pay for a single unit.</source>
+        <translation>Twoja gotówka nie wystarcza nawet na jedną jednostkę.</translation>
+    </message>
+    <message>
+        <source>Not enough cash for %1 units: you can buy %2.</source>
+        <translation>Za mało gotówki na %1 jedn.: możesz kupić %2.</translation>
+    </message>
+    <message>
+        <source>Only %1 for sale here.</source>
+        <translation>Na sprzedaż jest tu tylko %1.</translation>
+    </message>
+    <message>
+        <source>Nothing is left for sale here.</source>
+        <translation>Nic już tu nie zostało na sprzedaż.</translation>
+    </message>
+    <message>
+        <source>The hold has room for only %1 more.</source>
+        <translation>W ładowni zmieści się jeszcze tylko %1.</translation>
+    </message>
+    <message>
+        <source>The hold is full.</source>
+        <translation>Ładownia jest pełna.</translation>
+    </message>
+    <message>
+        <source>The tank has room for only %1 more.</source>
+        <translation>Do baku zmieści się jeszcze tylko %1.</translation>
+    </message>
+    <message>
+        <source>The tank is full.</source>
+        <translation>Bak jest pełny.</translation>
+    </message>
+    <message>
+        <source>The shields need only %1 more.</source>
+        <translation>Tarczy brakuje już tylko %1.</translation>
+    </message>
+    <message>
+        <source>The shields are at full strength.</source>
+        <translation>Tarcza ma pełną moc.</translation>
+    </message>
+    <message>
+        <source>You own only %1.</source>
+        <translation>Masz tylko %1.</translation>
+    </message>
+    <message>
+        <source>You have none left to sell.</source>
+        <translation>Nie masz już nic z tego na sprzedaż.</translation>
+    </message>
+    <message>
+        <source>This galaxy buys only %1 more.</source>
+        <translation>Ta galaktyka kupi jeszcze tylko %1.</translation>
+    </message>
+    <message>
+        <source>This galaxy buys no more of it.</source>
+        <translation>Ta galaktyka już tego nie kupuje.</translation>
+    </message>
+    <message>
+        <source>The bank lends up to %1 more.</source>
+        <translation>Bank pożyczy ci jeszcze najwyżej %1.</translation>
+    </message>
+    <message>
+        <source>The bank lends nothing more until you repay some of the debt.</source>
+        <translation>Bank nic ci już nie pożyczy, dopóki nie spłacisz części długu.</translation>
+    </message>
+    <message>
+        <source>Only whole numbers are accepted.</source>
+        <translation>Dozwolone są tylko liczby całkowite.</translation>
+    </message>
+    <message>
+        <source>An amount cannot be below 0.</source>
+        <translation>Kwota nie może być mniejsza niż 0.</translation>
+    </message>
+    <message>
+        <source>Sell at least one unit.</source>
+        <translation>Sprzedaj co najmniej jedną jednostkę.</translation>
+    </message>
+    <message>
+        <source>You owe the bank nothing.</source>
+        <translation>Nie masz długu w banku.</translation>
+    </message>
+    <message>
+        <source>You owe only %1.</source>
+        <translation>Twój dług wynosi tylko %1.</translation>
+    </message>
+    <message>
+        <source>You have no cash to repay with.</source>
+        <translation>Nie masz gotówki na spłatę.</translation>
+    </message>
+    <message>
+        <source>You have only %1 in cash.</source>
+        <translation>Masz tylko %1 gotówki.</translation>
+    </message>
+    <message>
+        <source>Cash cannot go above %1.</source>
+        <translation>Gotówka nie może przekroczyć %1.</translation>
+    </message>
+    <message>
+        <source>There is no such ship.</source>
+        <translation>Nie ma takiego statku.</translation>
+    </message>
+    <message>
+        <source>You already fly this ship.</source>
+        <translation>Już latasz tym statkiem.</translation>
+    </message>
+    <message>
+        <source>Your net cash of %1 does not cover its price of %2.</source>
+        <translation>Twoja gotówka netto (%1) nie pokrywa jego ceny (%2).</translation>
     </message>
 </context>
 <context>

@@ -1297,6 +1297,13 @@ Pictures and sounds drawn by the game&apos;s own tools.</source>
     </message>
 </context>
 <context>
+    <name>zt::ReasonLabel</name>
+    <message>
+        <source>Only numbers can be typed here.</source>
+        <translation>Здесь можно вводить только числа.</translation>
+    </message>
+</context>
+<context>
     <name>zt::RoutePanel</name>
     <message>
         <source>Map Information (click on galaxy to view):</source>
@@ -1706,6 +1713,118 @@ Fines and fees are added to your debt, not taken from your cash. Prison years ar
     <message>
         <source>is not a regular file</source>
         <translation>не является обычным файлом</translation>
+    </message>
+    <message>
+        <source>Nothing can be bought while your cash is below $0.</source>
+        <translation>Пока наличных меньше $0, ничего купить нельзя.</translation>
+    </message>
+    <message>
+        <source>Your cash does not pay for a single unit.</source>
+        <translation>Наличных не хватает даже на одну единицу.</translation>
+    </message>
+    <message>
+        <source>Not enough cash for %1 units: you can buy %2.</source>
+        <translation>Наличных не хватит на %1 ед.: можно купить %2.</translation>
+    </message>
+    <message>
+        <source>Only %1 for sale here.</source>
+        <translation>Здесь в продаже только %1.</translation>
+    </message>
+    <message>
+        <source>Nothing is left for sale here.</source>
+        <translation>Здесь в продаже ничего не осталось.</translation>
+    </message>
+    <message>
+        <source>The hold has room for only %1 more.</source>
+        <translation>В трюме осталось места только на %1.</translation>
+    </message>
+    <message>
+        <source>The hold is full.</source>
+        <translation>Трюм полон.</translation>
+    </message>
+    <message>
+        <source>The tank has room for only %1 more.</source>
+        <translation>В бак войдёт ещё только %1.</translation>
+    </message>
+    <message>
+        <source>The tank is full.</source>
+        <translation>Бак полон.</translation>
+    </message>
+    <message>
+        <source>The shields need only %1 more.</source>
+        <translation>Щитам не хватает только %1.</translation>
+    </message>
+    <message>
+        <source>The shields are at full strength.</source>
+        <translation>Щиты на полной мощности.</translation>
+    </message>
+    <message>
+        <source>You own only %1.</source>
+        <translation>У вас есть только %1.</translation>
+    </message>
+    <message>
+        <source>You have none left to sell.</source>
+        <translation>У вас этого товара больше нет.</translation>
+    </message>
+    <message>
+        <source>This galaxy buys only %1 more.</source>
+        <translation>Эта галактика купит ещё только %1.</translation>
+    </message>
+    <message>
+        <source>This galaxy buys no more of it.</source>
+        <translation>Эта галактика больше этого не покупает.</translation>
+    </message>
+    <message>
+        <source>The bank lends up to %1 more.</source>
+        <translation>Банк одолжит вам ещё не больше %1.</translation>
+    </message>
+    <message>
+        <source>The bank lends nothing more until you repay some of the debt.</source>
+        <translation>Банк больше ничего не одолжит, пока вы не вернёте часть долга.</translation>
+    </message>
+    <message>
+        <source>Only whole numbers are accepted.</source>
+        <translation>Принимаются только целые числа.</translation>
+    </message>
+    <message>
+        <source>An amount cannot be below 0.</source>
+        <translation>Сумма не может быть меньше 0.</translation>
+    </message>
+    <message>
+        <source>Sell at least one unit.</source>
+        <translation>Продайте хотя бы одну единицу.</translation>
+    </message>
+    <message>
+        <source>You owe the bank nothing.</source>
+        <translation>Вы ничего не должны банку.</translation>
+    </message>
+    <message>
+        <source>You owe only %1.</source>
+        <translation>Ваш долг всего %1.</translation>
+    </message>
+    <message>
+        <source>You have no cash to repay with.</source>
+        <translation>У вас нет наличных для погашения.</translation>
+    </message>
+    <message>
+        <source>You have only %1 in cash.</source>
+        <translation>У вас только %1 наличными.</translation>
+    </message>
+    <message>
+        <source>Cash cannot go above %1.</source>
+        <translation>Наличные не могут превышать %1.</translation>
+    </message>
+    <message>
+        <source>There is no such ship.</source>
+        <translation>Такого корабля нет.</translation>
+    </message>
+    <message>
+        <source>You already fly this ship.</source>
+        <translation>Вы уже летаете на этом корабле.</translation>
+    </message>
+    <message>
+        <source>Your net cash of %1 does not cover its price of %2.</source>
+        <translation>Ваши чистые наличные (%1) не покрывают его цену (%2).</translation>
     </message>
 </context>
 <context>
