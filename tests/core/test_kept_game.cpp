@@ -139,11 +139,13 @@ UndoHistory stepsInPort(GameState& s) {
 // game it reads, flights included. The file is written by the atomic write, which a kill
 // never tears (the file tests).
 
-// One change to a kept game's text, and the words the complaint holds.
+// One change to a kept game's text (of the flight, or of the game in port with steps), and
+// the words the complaint holds.
 struct Damage {
     const char* what;
     std::function<void(std::vector<std::string>&)> change;
     const char* complaint;
+    bool inPort = false;
 };
 
 std::size_t lineOf(const std::vector<std::string>& lines, std::string_view start) {
@@ -193,21 +195,8 @@ TEST(KeptGame, ADamagedKeptGameIsRefusedWithItsReason) {
              l.insert(l.begin() + static_cast<long>(at), play.begin(), play.end());
          },
          "twice"},
-    };
-    for (const Damage& row : rows) {
-        SCOPED_TRACE(row.what);
-        std::vector<std::string> lines = test::crlfLines(good);
-        row.change(lines);
-        try {
-            readKeptGame(test::crlfJoined(lines), catalogue);
-            ADD_FAILURE() << "read";
-        } catch (const DamagedSaveError& e) {
-            EXPECT_NE(std::string(e.what()).find(row.complaint), std::string::npos) << e.what();
-        }
-    }
-    const Damage stepRows[] = {
         {"a step past the game's lines", [](auto& l) { l[lineOf(l, "step ") + 1] = "1336 x"; },
-         "line"},
+         "line", true},
         {"lines out of order",
          [](auto& l) {
              std::size_t at = lineOf(l, "step ");
@@ -215,15 +204,20 @@ TEST(KeptGame, ADamagedKeptGameIsRefusedWithItsReason) {
                  at = at + 1 + std::stoul(l[at].substr(5));
              std::swap(l[at + 1], l[at + 2]);
          },
-         "line"},
-        {"a step elsewhere", [](auto& l) { l[lineOf(l, "step ") + 1] = "1 7,1,1,1,1,1,1"; },
-         "another galaxy"},
+         "line", true},
+        {"a step elsewhere", [](auto& l) { l[lineOf(l, "step ") + 1].replace(0, 4, "1 7,"); },
+         "another galaxy", true},
     };
-    for (const Damage& row : stepRows) {
+    for (const Damage& row : rows) {
         SCOPED_TRACE(row.what);
-        std::vector<std::string> lines = test::crlfLines(withSteps);
+        std::vector<std::string> lines = test::crlfLines(row.inPort ? withSteps : good);
         row.change(lines);
-        EXPECT_THROW(readKeptGame(test::crlfJoined(lines), catalogue), DamagedSaveError);
+        try {
+            readKeptGame(test::crlfJoined(lines), catalogue);
+            ADD_FAILURE() << "read";
+        } catch (const DamagedSaveError& e) {
+            EXPECT_NE(std::string(e.what()).find(row.complaint), std::string::npos) << e.what();
+        }
     }
 }
 
