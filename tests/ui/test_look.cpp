@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Zenthari Trader developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dark look against the game's black: the contrast of its colours, and the edges, focus
-// ring and chosen row as the style really draws them.
+// ring and chosen row as the style really draws them. The game's icon, large once the first
+// window is drawn.
 #include "ui/look.h"
 #include "ui/support/contrast.h"
 
@@ -31,6 +32,7 @@ class LookTest : public QObject {
     void textsAndEdgesStandOutFromTheirGround();
     void edgesFocusAndChosenRowsAreDrawnVisibleOnBlack_data();
     void edgesFocusAndChosenRowsAreDrawnVisibleOnBlack();
+    void theIconGainsItsLargeSizesOnceTheFirstWindowIsDrawn();
 };
 
 void LookTest::theRatioFollowsTheLuminanceOfBothColours() {
@@ -130,6 +132,22 @@ void LookTest::edgesFocusAndChosenRowsAreDrawnVisibleOnBlack() {
         for (int x = 0; x < picture.width(); ++x)
             strongest = std::max(strongest, contrastRatio(picture.pixelColor(x, y), kBlack));
     QVERIFY2(strongest >= 3, qPrintable(QString::number(strongest)));
+}
+
+void LookTest::theIconGainsItsLargeSizesOnceTheFirstWindowIsDrawn() {
+    const auto hasSize = [](int side) {
+        return QApplication::windowIcon().availableSizes().contains(QSize(side, side));
+    };
+    QApplication::setWindowIcon(gameIcon());
+    QWidget window;
+    addLargeIconSizesOnceDrawn(window);
+    QApplication::processEvents();
+    QVERIFY(hasSize(64) && !hasSize(128) && !hasSize(256));
+    window.show();
+    QTRY_VERIFY(hasSize(128) && hasSize(256));
+    // Every size is really built into the program.
+    for (const QSize& size : QApplication::windowIcon().availableSizes())
+        QCOMPARE(QApplication::windowIcon().pixmap(size).size(), size);
 }
 
 QTEST_MAIN(LookTest)
