@@ -31,7 +31,7 @@ expected=(bin/zenthari-trader
           share/mime/packages/$id.xml)
 # Each shipped language: its translation and its manual page.
 for ts in "$source"/translations/zenthari-trader_*.ts; do
-    language=${ts##*_}
+    language=${ts##*/zenthari-trader_} # pt_BR keeps its region
     language=${language%.ts}
     expected+=("share/zenthari-trader/translations/zenthari-trader_$language.qm"
                "share/man/$language/man6/zenthari-trader.6")
