@@ -233,6 +233,8 @@ void LookTest::aFigureTheShipCannotCoverDiffersInGreyAndIsSaid() {
         QCOMPARE(saidNotCovered, QString::fromLatin1(r.said));
         QCOMPARE(have(true), std::pair(covered, QString())); // and gone once covered again
     }
+}
+
 void LookTest::theIconGainsItsLargeSizesOnceTheFirstWindowIsDrawn() {
     const auto hasSize = [](int side) {
         return QApplication::windowIcon().availableSizes().contains(QSize(side, side));
