@@ -104,7 +104,7 @@ void purchasesKeptOnDisk(benchmark::State& bench) {
                 zt::buy(zt::marketHere(s, catalogue(), zt::MarketKind::tradingPost), 1, 1);
             if (!bought.done()) bench.SkipWithError("a purchase was refused");
             zt::selectDestination(s, catalogue(), s.selectedCell);
-            history.record("Purchase of 1 unit", before);
+            history.record({zt::StepName::Deal::purchase, 1, "Bandwidth"}, before);
             files.write(path, writer.text(s, {}, history));
             const auto handed = std::chrono::steady_clock::now();
             took.push_back(std::chrono::duration<double, std::milli>(handed - start).count());

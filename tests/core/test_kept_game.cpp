@@ -48,41 +48,45 @@ int notBoughtHere(const GameState& s) {
     return 0;
 }
 
-// Every kind of command in port, as the rules run it.
-using Command = std::function<bool(GameState&)>;
+// Every kind of command in port, as the rules run it, with a name of its kind.
 Market market(GameState& s, MarketKind kind) {
     return marketHere(s, catalogue, kind);
 }
-const std::pair<const char*, Command> kCommands[] = {
-    {"purchase", [](GameState& s) { return buy(market(s, MarketKind::tradingPost), 1, 3).done(); }},
-    {"sale",
+using Deal = StepName::Deal;
+const std::pair<StepName, std::function<bool(GameState&)>> kCommands[] = {
+    {{Deal::purchase, 3, "Routers"},
+     [](GameState& s) { return buy(market(s, MarketKind::tradingPost), 1, 3).done(); }},
+    {{Deal::sale, 2, "21\" LCD Monitors"},
      [](GameState& s) {
          return sell(market(s, MarketKind::tradingPost), s.galaxies[s.currentGalaxy].demands[1], 2)
              .done();
      }},
-    {"black purchase",
+    {{Deal::purchase, 1, "Soma"},
      [](GameState& s) { return buy(market(s, MarketKind::blackMarket), 1, 1).done(); }},
-    {"black sale",
+    {StepName::asWritten("Sale of 1 Caffeine"), // as the first version kept it
      [](GameState& s) {
          return sell(market(s, MarketKind::blackMarket),
                      s.galaxies[s.currentGalaxy].blackDemands[1], 1)
              .done();
      }},
-    {"scrapping", [](GameState& s) { return scrapCargo(s, notBoughtHere(s)).done(); }},
-    {"loan", [](GameState& s) { return borrow(s, "5000").done(); }},
-    {"repayment", [](GameState& s) { return repay(s, "1000").done(); }},
-    {"fuel", [](GameState& s) { return buyUnits(s, catalogue, kFuelShop, "40").done(); }},
-    {"shields",
+    {{Deal::scrapping, 4, "Web Cams"},
+     [](GameState& s) { return scrapCargo(s, notBoughtHere(s)).done(); }},
+    {{Deal::loan, 5000, {}}, [](GameState& s) { return borrow(s, "5000").done(); }},
+    {{Deal::repayment, 1000, {}}, [](GameState& s) { return repay(s, "1000").done(); }},
+    {{Deal::fuel, 40, {}},
+     [](GameState& s) { return buyUnits(s, catalogue, kFuelShop, "40").done(); }},
+    {{Deal::shields, 30, {}},
      [](GameState& s) {
          s.shields = 10;
          return buyUnits(s, catalogue, kShieldShop, "30").done();
      }},
-    {"new ship", [](GameState& s) { return buyShip(s, catalogue, 4).done(); }},
+    {{Deal::ship, 0, "Class I Frigate"},
+     [](GameState& s) { return buyShip(s, catalogue, 4).done(); }},
 };
 
 TEST(UndoHistory, EachKindOfCommandIsUndoneAndRedoneByteForByte) {
     for (const auto& [name, command] : kCommands) {
-        SCOPED_TRACE(name);
+        SCOPED_TRACE(name.text().english());
         GameState s = inPort();
         s.fuel = 10;
         const GameState before = s;
@@ -94,7 +98,7 @@ TEST(UndoHistory, EachKindOfCommandIsUndoneAndRedoneByteForByte) {
         ASSERT_TRUE(history.undo(s));
         EXPECT_EQ(savedGameText(s), savedGameText(before));
         EXPECT_EQ(s.selectedCell, 9) << "the destination stays picked";
-        EXPECT_EQ(history.redoLabel(), name);
+        EXPECT_EQ(history.redoLabel().english(), name.text().english());
         EXPECT_FALSE(history.canUndo());
         ASSERT_TRUE(history.redo(s));
         EXPECT_EQ(savedGameText(s), savedGameText(after));
@@ -110,14 +114,14 @@ TEST(UndoHistory, GoesBackToTheArrivalAndANewCommandEndsTheRedoing) {
     std::vector<std::string> texts{savedGameText(s)};
     for (const auto& [name, command] : kCommands) {
         const GameState before = s;
-        ASSERT_TRUE(command(s)) << name;
+        ASSERT_TRUE(command(s)) << name.text();
         history.record(name, before);
         texts.push_back(savedGameText(s));
     }
     for (std::size_t i = texts.size() - 1; i > 0; --i) {
-        EXPECT_EQ(history.undoLabel(), kCommands[i - 1].first);
+        EXPECT_EQ(history.undoLabel().english(), kCommands[i - 1].first.text().english());
         ASSERT_TRUE(history.undo(s));
-        ASSERT_EQ(savedGameText(s), texts[i - 1]) << "after undoing " << kCommands[i - 1].first;
+        ASSERT_EQ(savedGameText(s), texts[i - 1]) << "after undoing " << history.redoLabel();
     }
     EXPECT_FALSE(history.undo(s));
     for (std::size_t i = 1; i < 4; ++i) {
@@ -126,16 +130,36 @@ TEST(UndoHistory, GoesBackToTheArrivalAndANewCommandEndsTheRedoing) {
     }
     const GameState before = s;
     ASSERT_TRUE(borrow(s, "1").done());
-    history.record("Loan of $1", before);
+    history.record({Deal::loan, 1, {}}, before);
     EXPECT_FALSE(history.canRedo());
     EXPECT_EQ(history.undoSteps().size(), 4u);
 }
 
 TEST(UndoHistory, NamesTheStepsAsTheEditMenuShowsThem) {
-    EXPECT_EQ(unitsStepLabel("Purchase", 12, "Routers"), "Purchase of 12 Routers");
-    EXPECT_EQ(unitsStepLabel("Sale", 1200, "Routers"), "Sale of 1,200 Routers");
-    EXPECT_EQ(moneyStepLabel("Loan", 5000), "Loan of $5,000");
-    EXPECT_EQ(shipStepLabel(catalogue, 4), "Purchase of a " + catalogue.ships[4].name);
+    const std::pair<StepName, const char*> rows[] = {
+        {{Deal::purchase, 12, "Routers"}, "Purchase of 12 Routers"},
+        {{Deal::sale, 1200, "Routers"}, "Sale of 1,200 Routers"},
+        {{Deal::scrapping, 3, "Soma"}, "Scrapping of 3 Soma"},
+        {{Deal::fuel, 10, {}}, "Purchase of 10 Fuel Units"},
+        {{Deal::shields, 3, {}}, "Repair of 3 Shield Units"},
+        {{Deal::loan, 5000, {}}, "Loan of $5,000"},
+        {{Deal::repayment, 1234567, {}}, "Repayment of $1,234,567"},
+        {{Deal::ship, 0, "Cargo Caravel"}, "Purchase of a Cargo Caravel"},
+        {{Deal::ship, 0, "Intrepid"}, "Purchase of an Intrepid"},
+        {StepName::asWritten("Sale of 2 Routers"), "Sale of 2 Routers"},
+    };
+    for (const auto& [name, english] : rows)
+        EXPECT_EQ(name.text(), english);
+    // In another language the template and the good's name are each translated, and the
+    // parts go where the translation puts them; a name kept in words stays as it is.
+    const auto german = [](const char* source) -> std::string {
+        return std::string(source) == "Sale of %1 %2" ? "%2 verkaufen (%1)" : source;
+    };
+    const auto names = [](const std::string& name) -> std::string {
+        return name == "Routers" ? "Router" : name;
+    };
+    EXPECT_EQ(rows[1].first.text().shown(german, names), "Router verkaufen (1,200)");
+    EXPECT_EQ(rows[9].first.text().shown(german, names), "Sale of 2 Routers");
 }
 
 // --- The kept game ------------------------------------------------------------------------
@@ -211,7 +235,7 @@ TEST(KeptGame, AWriterThatRemembersWritesWhatAFreshOneWrites) {
             if (buy(market(s, MarketKind::tradingPost), 1 + static_cast<int>(choose() % 4), 1)
                     .done() &&
                 s != before)
-                history.record("Purchase " + std::to_string(i), before);
+                history.record({Deal::purchase, i, "Routers"}, before);
         }
         }
         ASSERT_EQ(remembering.text(s, {}, history), KeptGameWriter().text(s, {}, history))
@@ -238,11 +262,17 @@ TEST(KeptGame, ADamagedKeptGameIsRefusedWithItsReason) {
     const std::string good = KeptGameWriter().text(hazard.state, hazard.flight, hazard.history);
     const Stage port = everyStage().front();
     const std::string withSteps = KeptGameWriter().text(port.state, port.flight, port.history);
+    const auto stepName = [](const char* name) {
+        return [=](std::vector<std::string>& l) {
+            std::string& head = l[lineOf(l, "step ")];
+            head = head.substr(0, head.find(' ', 5) + 1) + name;
+        };
+    };
     const auto flightLine = [](const char* text) {
         return [=](std::vector<std::string>& l) { l[lineOf(l, "flight ")] = text; };
     };
     const Damage rows[] = {
-        {"another header", [](auto& l) { l[0] = "Zenthari Trader kept game 2"; }, "version"},
+        {"another header", [](auto& l) { l[0] = "Zenthari Trader kept game 3"; }, "version"},
         {"cut short", [](auto& l) { l.resize(l.size() / 2); }, "cut short"},
         {"no end", [](auto& l) { l.pop_back(); }, "cut short"},
         {"runs on", [](auto& l) { l.push_back("more"); }, "runs on"},
@@ -270,9 +300,9 @@ TEST(KeptGame, ADamagedKeptGameIsRefusedWithItsReason) {
          },
          "twice"},
     };
-    for (const Damage& row : rows) {
+    const auto refused = [](const std::string& text, const Damage& row) {
         SCOPED_TRACE(row.what);
-        std::vector<std::string> lines = test::crlfLines(good);
+        std::vector<std::string> lines = test::crlfLines(text);
         row.change(lines);
         try {
             readKeptGame(test::crlfJoined(lines), catalogue);
@@ -280,7 +310,9 @@ TEST(KeptGame, ADamagedKeptGameIsRefusedWithItsReason) {
         } catch (const DamagedSaveError& e) {
             EXPECT_NE(std::string(e.what()).find(row.complaint), std::string::npos) << e.what();
         }
-    }
+    };
+    for (const Damage& row : rows)
+        refused(good, row);
     const Damage stepRows[] = {
         {"a step past the game's lines", [](auto& l) { l[lineOf(l, "step ") + 1] = "1336 x"; },
          "line"},
@@ -301,6 +333,15 @@ TEST(KeptGame, ADamagedKeptGameIsRefusedWithItsReason) {
         row.change(lines);
         EXPECT_THROW(readKeptGame(test::crlfJoined(lines), catalogue), DamagedSaveError);
     }
+    const Damage nameRows[] = {
+        {"a deal of no kind", stepName("bribe 5"), "no known kind"},
+        {"units that are no number", stepName("sale x Routers"), "no number"},
+        {"a good without its name", stepName("sale 12"), "without a name"},
+        {"a loan with more", stepName("loan 5000 Routers"), "no number"},
+        {"a ship without its name", stepName("ship"), "without a name"},
+    };
+    for (const Damage& row : nameRows)
+        refused(withSteps, row);
 }
 
 // A later game adds sections of its own (the captain's log); this one reads past them.
@@ -312,6 +353,38 @@ TEST(KeptGame, ASectionOfALaterGameIsPassedOver) {
     lines.insert(lines.end() - 1, log.begin(), log.end());
     const KeptGame read = readKeptGame(test::crlfJoined(lines), catalogue);
     EXPECT_TRUE(read.history == port.history);
+}
+
+// The first version kept each step's name in English words: read, they show as they are.
+TEST(KeptGame, AGameKeptByTheFirstVersionShowsItsStepsInItsWords) {
+    const Stage port = everyStage().front();
+    const auto inWords = [](const std::vector<UndoStep>& steps) {
+        std::vector<UndoStep> out = steps;
+        for (UndoStep& step : out)
+            step.label = StepName::asWritten(step.label.text().english());
+        return out;
+    };
+    UndoHistory history;
+    history.restore(inWords(port.history.undoSteps()), inWords(port.history.redoSteps()));
+    std::vector<std::string> lines =
+        test::crlfLines(KeptGameWriter().text(port.state, {}, history));
+    lines[0] = kKeptGameFirstHeader;
+    for (std::string& line : lines)
+        if (line.starts_with("step ")) line.erase(line.find(" words ") + 1, 6);
+    const KeptGame read = readKeptGame(test::crlfJoined(lines), catalogue);
+    EXPECT_TRUE(read.history == history);
+    EXPECT_EQ(read.history.undoLabel(), "Purchase of 40 Fuel Units");
+}
+
+// A name that would not read back is not written: the game goes on without keeping it.
+TEST(KeptGame, AStepNameThatWouldNotReadBackIsNotWritten) {
+    for (const StepName& name : {StepName::asWritten("two\nlines"), StepName::asWritten("a\rb"),
+                                 StepName{Deal::purchase, 1, {}}, StepName::asWritten({})}) {
+        UndoHistory history;
+        history.record(name, inPort());
+        EXPECT_THROW(KeptGameWriter().text(inPort(), {}, history), std::invalid_argument)
+            << name.text();
+    }
 }
 
 // --- Files --------------------------------------------------------------------------------
@@ -388,7 +461,7 @@ TEST(KeptGame, AKillWhileKeepingLeavesTheLastOrTheEarlierGameWhole) {
             for (;;) {
                 const GameState before = s;
                 if (buy(market(s, MarketKind::tradingPost), 1, 1).done() && s != before) {
-                    history.record("Purchase", before);
+                    history.record({Deal::purchase, 1, "Routers"}, before);
                     writer.write(path, s, {}, history);
                 }
             }
