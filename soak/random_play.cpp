@@ -629,8 +629,11 @@ std::string RandomPlayer::undoOrRedo() {
 
 std::string RandomPlayer::keepAndGoOn() {
     ++counts_.keptAndRead;
-    const std::string text =
-        keeper_.text(state_, {}, history_, keptLogSections(ledger_, undone_, state_));
+    // The log as the game keeps it, remembering its lines, is the log written afresh.
+    const std::vector<KeptSection> logSections = logKeeper_.sections(ledger_, undone_, state_);
+    expect(logSections == keptLogSections(ledger_, undone_, state_),
+           "the remembered log differs from the log written afresh");
+    const std::string text = keeper_.text(state_, {}, history_, logSections);
     KeptGame read;
     try {
         read = readKeptGame(text, catalogue_);

@@ -1305,6 +1305,13 @@ Immagini e suoni creati con gli strumenti del gioco.</translation>
     </message>
 </context>
 <context>
+    <name>zt::ReasonLabel</name>
+    <message>
+        <source>Only numbers can be typed here.</source>
+        <translation>Qui si possono scrivere solo numeri.</translation>
+    </message>
+</context>
+<context>
     <name>zt::RoutePanel</name>
     <message>
         <source>Map Information (click on galaxy to view):</source>
@@ -1714,6 +1721,118 @@ Multe e parcelle si aggiungono al debito, non vengono prese dai contanti. Gli an
     <message>
         <source>is not a regular file</source>
         <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>Nothing can be bought while your cash is below $0.</source>
+        <translation>Non puoi comprare nulla finché i tuoi contanti sono sotto $0.</translation>
+    </message>
+    <message>
+        <source>Your cash does not pay for a single unit.</source>
+        <translation>I tuoi contanti non bastano per una sola unità.</translation>
+    </message>
+    <message>
+        <source>Not enough cash for %1 units: you can buy %2.</source>
+        <translation>Contanti insufficienti per %1 unità: puoi comprarne %2.</translation>
+    </message>
+    <message>
+        <source>Only %1 for sale here.</source>
+        <translation>Qui ce ne sono in vendita solo %1.</translation>
+    </message>
+    <message>
+        <source>Nothing is left for sale here.</source>
+        <translation>Qui non è rimasto nulla in vendita.</translation>
+    </message>
+    <message>
+        <source>The hold has room for only %1 more.</source>
+        <translation>Nella stiva c&apos;è spazio solo per altre %1 unità.</translation>
+    </message>
+    <message>
+        <source>The hold is full.</source>
+        <translation>La stiva è piena.</translation>
+    </message>
+    <message>
+        <source>The tank has room for only %1 more.</source>
+        <translation>Nel serbatoio c&apos;è spazio solo per altre %1 unità.</translation>
+    </message>
+    <message>
+        <source>The tank is full.</source>
+        <translation>Il serbatoio è pieno.</translation>
+    </message>
+    <message>
+        <source>The shields need only %1 more.</source>
+        <translation>Agli scudi mancano solo %1 unità.</translation>
+    </message>
+    <message>
+        <source>The shields are at full strength.</source>
+        <translation>Gli scudi sono al massimo.</translation>
+    </message>
+    <message>
+        <source>You own only %1.</source>
+        <translation>Ne possiedi solo %1.</translation>
+    </message>
+    <message>
+        <source>You have none left to sell.</source>
+        <translation>Non te ne resta niente da vendere.</translation>
+    </message>
+    <message>
+        <source>This galaxy buys only %1 more.</source>
+        <translation>Questa galassia ne compra ancora solo %1.</translation>
+    </message>
+    <message>
+        <source>This galaxy buys no more of it.</source>
+        <translation>Questa galassia non ne compra più.</translation>
+    </message>
+    <message>
+        <source>The bank lends up to %1 more.</source>
+        <translation>La banca ti presta al massimo altri %1.</translation>
+    </message>
+    <message>
+        <source>The bank lends nothing more until you repay some of the debt.</source>
+        <translation>La banca non ti presta altro finché non rimborsi parte del debito.</translation>
+    </message>
+    <message>
+        <source>Only whole numbers are accepted.</source>
+        <translation>Sono accettati solo numeri interi.</translation>
+    </message>
+    <message>
+        <source>An amount cannot be below 0.</source>
+        <translation>Un importo non può essere inferiore a 0.</translation>
+    </message>
+    <message>
+        <source>Sell at least one unit.</source>
+        <translation>Vendi almeno un&apos;unità.</translation>
+    </message>
+    <message>
+        <source>You owe the bank nothing.</source>
+        <translation>Non devi nulla alla banca.</translation>
+    </message>
+    <message>
+        <source>You owe only %1.</source>
+        <translation>Devi solo %1.</translation>
+    </message>
+    <message>
+        <source>You have no cash to repay with.</source>
+        <translation>Non hai contanti per rimborsare.</translation>
+    </message>
+    <message>
+        <source>You have only %1 in cash.</source>
+        <translation>Hai solo %1 in contanti.</translation>
+    </message>
+    <message>
+        <source>Cash cannot go above %1.</source>
+        <translation>I contanti non possono superare %1.</translation>
+    </message>
+    <message>
+        <source>There is no such ship.</source>
+        <translation>Questa nave non esiste.</translation>
+    </message>
+    <message>
+        <source>You already fly this ship.</source>
+        <translation>Piloti già questa nave.</translation>
+    </message>
+    <message>
+        <source>Your net cash of %1 does not cover its price of %2.</source>
+        <translation>I tuoi contanti netti di %1 non coprono il suo prezzo di %2.</translation>
     </message>
     <message>
         <source>Purchase of %1 %2</source>

@@ -1305,6 +1305,13 @@ Imagens e sons criados com as ferramentas do próprio jogo.</translation>
     </message>
 </context>
 <context>
+    <name>zt::ReasonLabel</name>
+    <message>
+        <source>Only numbers can be typed here.</source>
+        <translation>Só é possível digitar números aqui.</translation>
+    </message>
+</context>
+<context>
     <name>zt::RoutePanel</name>
     <message>
         <source>Map Information (click on galaxy to view):</source>
@@ -1714,6 +1721,118 @@ Multas e honorários são somados à sua dívida, não tirados do seu dinheiro. 
     <message>
         <source>is not a regular file</source>
         <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>Nothing can be bought while your cash is below $0.</source>
+        <translation>Você não pode comprar nada enquanto seu dinheiro estiver abaixo de $0.</translation>
+    </message>
+    <message>
+        <source>Your cash does not pay for a single unit.</source>
+        <translation>Seu dinheiro não dá para uma única unidade.</translation>
+    </message>
+    <message>
+        <source>Not enough cash for %1 units: you can buy %2.</source>
+        <translation>Dinheiro insuficiente para %1 unidades: você pode comprar %2.</translation>
+    </message>
+    <message>
+        <source>Only %1 for sale here.</source>
+        <translation>Só há %1 à venda aqui.</translation>
+    </message>
+    <message>
+        <source>Nothing is left for sale here.</source>
+        <translation>Não resta nada à venda aqui.</translation>
+    </message>
+    <message>
+        <source>The hold has room for only %1 more.</source>
+        <translation>No porão só cabem mais %1.</translation>
+    </message>
+    <message>
+        <source>The hold is full.</source>
+        <translation>O porão está cheio.</translation>
+    </message>
+    <message>
+        <source>The tank has room for only %1 more.</source>
+        <translation>No tanque só cabem mais %1.</translation>
+    </message>
+    <message>
+        <source>The tank is full.</source>
+        <translation>O tanque está cheio.</translation>
+    </message>
+    <message>
+        <source>The shields need only %1 more.</source>
+        <translation>O escudo só precisa de mais %1.</translation>
+    </message>
+    <message>
+        <source>The shields are at full strength.</source>
+        <translation>O escudo está com força total.</translation>
+    </message>
+    <message>
+        <source>You own only %1.</source>
+        <translation>Você só tem %1.</translation>
+    </message>
+    <message>
+        <source>You have none left to sell.</source>
+        <translation>Você não tem mais nada disso para vender.</translation>
+    </message>
+    <message>
+        <source>This galaxy buys only %1 more.</source>
+        <translation>Esta galáxia só compra mais %1.</translation>
+    </message>
+    <message>
+        <source>This galaxy buys no more of it.</source>
+        <translation>Esta galáxia não compra mais disso.</translation>
+    </message>
+    <message>
+        <source>The bank lends up to %1 more.</source>
+        <translation>O banco empresta no máximo mais %1.</translation>
+    </message>
+    <message>
+        <source>The bank lends nothing more until you repay some of the debt.</source>
+        <translation>O banco não empresta mais nada até você pagar parte da dívida.</translation>
+    </message>
+    <message>
+        <source>Only whole numbers are accepted.</source>
+        <translation>Só são aceitos números inteiros.</translation>
+    </message>
+    <message>
+        <source>An amount cannot be below 0.</source>
+        <translation>Um valor não pode ser menor que 0.</translation>
+    </message>
+    <message>
+        <source>Sell at least one unit.</source>
+        <translation>Venda pelo menos uma unidade.</translation>
+    </message>
+    <message>
+        <source>You owe the bank nothing.</source>
+        <translation>Você não deve nada ao banco.</translation>
+    </message>
+    <message>
+        <source>You owe only %1.</source>
+        <translation>Você só deve %1.</translation>
+    </message>
+    <message>
+        <source>You have no cash to repay with.</source>
+        <translation>Você não tem dinheiro para pagar.</translation>
+    </message>
+    <message>
+        <source>You have only %1 in cash.</source>
+        <translation>Você só tem %1 em dinheiro.</translation>
+    </message>
+    <message>
+        <source>Cash cannot go above %1.</source>
+        <translation>O dinheiro não pode passar de %1.</translation>
+    </message>
+    <message>
+        <source>There is no such ship.</source>
+        <translation>Essa nave não existe.</translation>
+    </message>
+    <message>
+        <source>You already fly this ship.</source>
+        <translation>Você já pilota esta nave.</translation>
+    </message>
+    <message>
+        <source>Your net cash of %1 does not cover its price of %2.</source>
+        <translation>Seu dinheiro líquido de %1 não cobre o preço de %2.</translation>
     </message>
     <message>
         <source>Purchase of %1 %2</source>

@@ -55,8 +55,9 @@ void GameSession::keepGame() {
     // The text is made here; the disk takes it while play goes on.
     bool kept = makeFolder(folders_.playerFolder) && !files_.lastWriteFailed();
     try {
-        files_.write(keptGamePath_, keeper_.text(state_, flight_, history_,
-                                                 keptLogSections(ledger_, undoneEntries_, state_)));
+        files_.write(keptGamePath_,
+                     keeper_.text(state_, flight_, history_,
+                                  logKeeper_.sections(ledger_, undoneEntries_, state_)));
     } catch (const std::invalid_argument&) {
         kept = false;
     }
@@ -300,22 +301,22 @@ StepName goodsStep(StepName::Deal deal, std::int64_t units, const GameSession& s
 
 } // namespace
 
-TradeOutcome GameSession::buy(MarketKind kind, int slot, std::int64_t units) {
+TradeOutcome GameSession::buy(MarketKind kind, int slot, std::string_view typed) {
     const Market market = marketHere(state_, catalogue_, kind);
     const int good =
         OneBased<std::int16_t, kSupplySlots>::contains(slot) ? market.supplies[slot] : 0;
     return inPort<TradeOutcome>(
-        EntryKind::Purchase, {.market = kind}, [&] { return zt::buy(market, slot, units); },
+        EntryKind::Purchase, {.market = kind}, [&] { return zt::buy(market, slot, typed); },
         [&](const TradeOutcome& a) {
             return goodsStep(StepName::Deal::purchase, a.units, *this, englishCatalogue_, kind,
                              good);
         });
 }
 
-TradeOutcome GameSession::sell(MarketKind kind, int good, std::int64_t units) {
+TradeOutcome GameSession::sell(MarketKind kind, int good, std::string_view typed) {
     return inPort<TradeOutcome>(
         EntryKind::Sale, {.market = kind, .good = good},
-        [&] { return zt::sell(marketHere(state_, catalogue_, kind), good, units); },
+        [&] { return zt::sell(marketHere(state_, catalogue_, kind), good, typed); },
         [&](const TradeOutcome& a) {
             return goodsStep(StepName::Deal::sale, a.units, *this, englishCatalogue_, kind, good);
         });
@@ -448,12 +449,12 @@ void GameSession::logCommand(EntryKind kind, const EntryDetails& details, const 
     if (ledger_.record(kind, details, before, state_)) emit ledgerChanged();
 }
 
-template <class Change> void GameSession::updateStatistics(Change change) {
+void GameSession::updateStatistics(const std::function<void(Statistics&)>& change) {
     const std::string path = statisticsPath(folders_);
     if (path.empty() || !makeFolder(folders_.playerFolder)) return;
-    Statistics statistics = this->statistics();
-    change(statistics);
-    if (!writeStatistics(path, statistics))
+    const StatisticsUpdate update = updateStatisticsFile(path, change);
+    if (update.read.damaged) tellDamagedStatistics(path, update.read.keptAs);
+    if (!update.written)
         reportFileProblem(QCoreApplication::translate("zt::GameSession",
                                                       "the statistics could not be written to %1")
                               .arg(QFile::decodeName(path.c_str())));
@@ -466,15 +467,19 @@ Statistics GameSession::statistics() {
     if (read.damaged) {
         // Written again at once, so that the damaged file is kept aside and told of only once.
         writeStatistics(path, read.statistics);
-        const QString file = QFile::decodeName(path.c_str());
-        emit fileNotice(
-            read.keptAs.empty()
-                ? tr("The statistics file %1 was damaged. The statistics start again.").arg(file)
-                : tr("The statistics file %1 was damaged and is kept as %2. The "
-                     "statistics start again.")
-                      .arg(file, QFile::decodeName(read.keptAs.c_str())));
+        tellDamagedStatistics(path, read.keptAs);
     }
     return read.statistics;
+}
+
+void GameSession::tellDamagedStatistics(const std::string& path, const std::string& keptAs) {
+    const QString file = QFile::decodeName(path.c_str());
+    emit fileNotice(
+        keptAs.empty()
+            ? tr("The statistics file %1 was damaged. The statistics start again.").arg(file)
+            : tr("The statistics file %1 was damaged and is kept as %2. The "
+                 "statistics start again.")
+                  .arg(file, QFile::decodeName(keptAs.c_str())));
 }
 
 bool GameSession::clearStatistics() {

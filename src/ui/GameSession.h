@@ -14,6 +14,7 @@
 #include "storage/game_folders.h"
 #include "storage/high_scores.h"
 #include "storage/kept_game.h"
+#include "storage/ledger_file.h"
 #include "storage/statistics.h"
 #include "travel/flight.h"
 
@@ -101,10 +102,11 @@ class GameSession : public QObject {
     // the ship lands.
     void resumeFlight();
 
-    // The deals of the market here: a purchase from supply slot `slot`, a sale of good `good`,
-    // the scrapping of a Trading Post good nobody here buys.
-    TradeOutcome buy(MarketKind kind, int slot, std::int64_t units);
-    TradeOutcome sell(MarketKind kind, int good, std::int64_t units);
+    // The deals of the market here, with the amount as the player typed it: a purchase from
+    // supply slot `slot`, a sale of good `good`; and the scrapping of a Trading Post good
+    // nobody here buys.
+    TradeOutcome buy(MarketKind kind, int slot, std::string_view typed);
+    TradeOutcome sell(MarketKind kind, int good, std::string_view typed);
     TradeOutcome scrap(int good);
     // The bank, the shops and the shipyard, with the amount as the player typed it.
     BankAnswer borrow(std::string_view typed);
@@ -214,7 +216,10 @@ class GameSession : public QObject {
     // The captain's log takes the entry of the command just run on the game `before` it.
     void logCommand(EntryKind kind, const EntryDetails& details, const GameState& before);
     // Reads the statistics, changes them with `change` and writes them back.
-    template <class Change> void updateStatistics(Change change);
+    // Counts a game in the player's statistics file (see updateStatisticsFile).
+    void updateStatistics(const std::function<void(Statistics&)>& change);
+    // Tells the player the statistics file at `path` was damaged and where it was kept.
+    void tellDamagedStatistics(const std::string& path, const std::string& keptAs);
 
     GameFolders folders_;
     QString dataFolder_;
@@ -229,6 +234,7 @@ class GameSession : public QObject {
     std::optional<FlightStage> flight_; // the flight under way
     UndoHistory history_;
     KeptGameWriter keeper_;
+    KeptLogWriter logKeeper_;
     FileKeeper files_;
     std::string keptGamePath_;
     bool keptGameWaiting_ = false; // on disk from an earlier run, not continued or replaced

@@ -39,8 +39,8 @@ void playScriptedGame(StartedGame& s) {
         state.cargoInHold = 30;
     });
     GameSession& session = s.main.session();
-    session.sell(MarketKind::tradingPost, 2, 10);
-    session.buy(MarketKind::tradingPost, 1, 5);
+    session.sell(MarketKind::tradingPost, 2, "10");
+    session.buy(MarketKind::tradingPost, 1, "5");
     session.borrow("1000");
     click(&s.main, "mapImage_8");
     queueEventFlight(s.game.rng, {100, 100, 100}, {});

@@ -70,7 +70,7 @@ class KeptGameTest : public QObject {
 void KeptGameTest::continueAfterACloseBringsEverythingBack() {
     StartedGame s(900000, 0, 3, 50, 100);
     Main& m = s.main;
-    m.session().buy(MarketKind::tradingPost, 1, 2);
+    m.session().buy(MarketKind::tradingPost, 1, "2");
     m.session().borrow("5000");
     click(&m, "mapImage_8");
     m.session().undo(); // the loan and its entry of the log wait to be made again
@@ -155,7 +155,7 @@ void KeptGameTest::theEditMenuNamesWhatItUndoesAndIsOffWithoutIt() {
         std::function<void()> command;
         QString undo;
     } rows[] = {
-        {[&] { QVERIFY(session.buy(MarketKind::tradingPost, 1, 12).done()); },
+        {[&] { QVERIFY(session.buy(MarketKind::tradingPost, 1, "12").done()); },
          QString::fromStdString("&Undo Purchase of 12 " + good)},
         {[&] { session.borrow("5000"); }, "&Undo Loan of $5,000"},
         {[&] { session.buyUnits(kFuelShop, "10"); }, "&Undo Purchase of 10 Fuel Units"},
@@ -196,7 +196,7 @@ void KeptGameTest::aStepShowsInTheLanguageSpokenWhenTheGameGoesOn() {
     changeState(s.main, [](GameState& state) {
         setKnownMarket(state.galaxies[state.currentGalaxy]); // slot 1 sells Motherboards
     });
-    QVERIFY(s.main.session().buy(MarketKind::tradingPost, 1, 12).done());
+    QVERIFY(s.main.session().buy(MarketKind::tradingPost, 1, "12").done());
     QCOMPARE(menuState(s.main, "undoMenu"), QStringLiteral("&Undo Purchase of 12 Motherboards"));
     // The player comes back in German.
     const auto english = qScopeGuard([] {
