@@ -1101,11 +1101,11 @@ Pictures and sounds drawn by the game&apos;s own tools.</source>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を元に戻す(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1をやり直す(&amp;R)</translation>
     </message>
 </context>
 <context>
@@ -1836,39 +1836,39 @@ Fines and fees are added to your debt, not taken from your cash. Prison years ar
     </message>
     <message>
         <source>Purchase of %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2%1ユニットの購入</translation>
     </message>
     <message>
         <source>Sale of %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2%1ユニットの売却</translation>
     </message>
     <message>
         <source>Scrapping of %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2%1ユニットの廃棄</translation>
     </message>
     <message>
         <source>Purchase of %1 Fuel Units</source>
-        <translation type="unfinished"></translation>
+        <translation>燃料%1ユニットの購入</translation>
     </message>
     <message>
         <source>Repair of %1 Shield Units</source>
-        <translation type="unfinished"></translation>
+        <translation>シールド%1ユニットの修理</translation>
     </message>
     <message>
         <source>Loan of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の借入</translation>
     </message>
     <message>
         <source>Repayment of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の返済</translation>
     </message>
     <message>
         <source>Purchase of an %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の購入</translation>
     </message>
     <message>
         <source>Purchase of a %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の購入</translation>
     </message>
 </context>
 <context>

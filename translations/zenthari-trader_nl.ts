@@ -1101,11 +1101,11 @@ Beelden en geluiden gemaakt met het eigen gereedschap van het spel.</translation
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Op&amp;nieuw: %1</translation>
     </message>
 </context>
 <context>
@@ -1836,39 +1836,39 @@ Boetes en honoraria worden bij je schuld opgeteld, niet van je contanten afgehaa
     </message>
     <message>
         <source>Purchase of %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aankoop van %1 %2</translation>
     </message>
     <message>
         <source>Sale of %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkoop van %1 %2</translation>
     </message>
     <message>
         <source>Scrapping of %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sloop van %1 %2</translation>
     </message>
     <message>
         <source>Purchase of %1 Fuel Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Aankoop van %1 brandstofeenheden</translation>
     </message>
     <message>
         <source>Repair of %1 Shield Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparatie van %1 schildeenheden</translation>
     </message>
     <message>
         <source>Loan of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lening van %1</translation>
     </message>
     <message>
         <source>Repayment of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aflossing van %1</translation>
     </message>
     <message>
         <source>Purchase of an %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aankoop van een %1</translation>
     </message>
     <message>
         <source>Purchase of a %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aankoop van een %1</translation>
     </message>
 </context>
 <context>

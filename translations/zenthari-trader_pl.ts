@@ -1101,11 +1101,11 @@ Grafika i dźwięki powstały we własnych narzędziach gry.</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ponów: %1</translation>
     </message>
 </context>
 <context>
@@ -1836,39 +1836,39 @@ Grzywny i honoraria są doliczane do długu, a nie pobierane z gotówki. Lata wi
     </message>
     <message>
         <source>Purchase of %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakup (%2, %1 szt.)</translation>
     </message>
     <message>
         <source>Sale of %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprzedaż (%2, %1 szt.)</translation>
     </message>
     <message>
         <source>Scrapping of %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Złomowanie (%2, %1 szt.)</translation>
     </message>
     <message>
         <source>Purchase of %1 Fuel Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakup paliwa (%1 jedn.)</translation>
     </message>
     <message>
         <source>Repair of %1 Shield Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprawa tarczy (%1 jedn.)</translation>
     </message>
     <message>
         <source>Loan of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pożyczka %1</translation>
     </message>
     <message>
         <source>Repayment of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spłata %1</translation>
     </message>
     <message>
         <source>Purchase of an %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakup statku %1</translation>
     </message>
     <message>
         <source>Purchase of a %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakup statku %1</translation>
     </message>
 </context>
 <context>

@@ -1101,11 +1101,11 @@ Pictures and sounds drawn by the game&apos;s own tools.</source>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить: %1</translation>
     </message>
 </context>
 <context>
@@ -1836,39 +1836,39 @@ Fines and fees are added to your debt, not taken from your cash. Prison years ar
     </message>
     <message>
         <source>Purchase of %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Покупка (%2, %1 ед.)</translation>
     </message>
     <message>
         <source>Sale of %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Продажа (%2, %1 ед.)</translation>
     </message>
     <message>
         <source>Scrapping of %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Утилизация (%2, %1 ед.)</translation>
     </message>
     <message>
         <source>Purchase of %1 Fuel Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Покупка топлива (%1 ед.)</translation>
     </message>
     <message>
         <source>Repair of %1 Shield Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Ремонт щитов (%1 ед.)</translation>
     </message>
     <message>
         <source>Loan of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Заём %1</translation>
     </message>
     <message>
         <source>Repayment of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Погашение %1</translation>
     </message>
     <message>
         <source>Purchase of an %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Покупка корабля «%1»</translation>
     </message>
     <message>
         <source>Purchase of a %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Покупка корабля «%1»</translation>
     </message>
 </context>
 <context>

@@ -1101,11 +1101,11 @@ Pictures and sounds drawn by the game&apos;s own tools.</source>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销%1(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>重做%1(&amp;R)</translation>
     </message>
 </context>
 <context>
@@ -1836,39 +1836,39 @@ Fines and fees are added to your debt, not taken from your cash. Prison years ar
     </message>
     <message>
         <source>Purchase of %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>购入%1单位%2</translation>
     </message>
     <message>
         <source>Sale of %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>售出%1单位%2</translation>
     </message>
     <message>
         <source>Scrapping of %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>报废%1单位%2</translation>
     </message>
     <message>
         <source>Purchase of %1 Fuel Units</source>
-        <translation type="unfinished"></translation>
+        <translation>购买燃料%1单位</translation>
     </message>
     <message>
         <source>Repair of %1 Shield Units</source>
-        <translation type="unfinished"></translation>
+        <translation>修复护盾%1单位</translation>
     </message>
     <message>
         <source>Loan of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>借款%1</translation>
     </message>
     <message>
         <source>Repayment of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>还款%1</translation>
     </message>
     <message>
         <source>Purchase of an %1</source>
-        <translation type="unfinished"></translation>
+        <translation>购买%1</translation>
     </message>
     <message>
         <source>Purchase of a %1</source>
-        <translation type="unfinished"></translation>
+        <translation>购买%1</translation>
     </message>
 </context>
 <context>
