@@ -1345,6 +1345,14 @@ Bilder und Klänge stammen aus den eigenen Werkzeugen des Spiels.</translation>
         <source>Zenthari Bridge Toll:</source>
         <translation>Zenthari-Brückenmaut:</translation>
     </message>
+    <message>
+        <source>Not enough fuel</source>
+        <translation>Nicht genug Treibstoff</translation>
+    </message>
+    <message>
+        <source>Not enough cash</source>
+        <translation>Nicht genug Bargeld</translation>
+    </message>
 </context>
 <context>
     <name>zt::Rules</name>

@@ -1345,6 +1345,14 @@ Imágenes y sonidos creados con las herramientas del juego.</translation>
         <source>Zenthari Bridge Toll:</source>
         <translation>Peaje del puente de Zenthari:</translation>
     </message>
+    <message>
+        <source>Not enough fuel</source>
+        <translation>No hay suficiente combustible</translation>
+    </message>
+    <message>
+        <source>Not enough cash</source>
+        <translation>No hay suficiente efectivo</translation>
+    </message>
 </context>
 <context>
     <name>zt::Rules</name>

@@ -1345,6 +1345,14 @@ Images et sons créés par les outils du jeu.</translation>
         <source>Zenthari Bridge Toll:</source>
         <translation>Péage du pont de Zenthari :</translation>
     </message>
+    <message>
+        <source>Not enough fuel</source>
+        <translation>Pas assez de carburant</translation>
+    </message>
+    <message>
+        <source>Not enough cash</source>
+        <translation>Pas assez de liquidités</translation>
+    </message>
 </context>
 <context>
     <name>zt::Rules</name>

@@ -1345,6 +1345,14 @@ Immagini e suoni creati con gli strumenti del gioco.</translation>
         <source>Zenthari Bridge Toll:</source>
         <translation>Pedaggio del Ponte Zenthari:</translation>
     </message>
+    <message>
+        <source>Not enough fuel</source>
+        <translation>Carburante insufficiente</translation>
+    </message>
+    <message>
+        <source>Not enough cash</source>
+        <translation>Contanti insufficienti</translation>
+    </message>
 </context>
 <context>
     <name>zt::Rules</name>

@@ -1345,6 +1345,14 @@ Pictures and sounds drawn by the game&apos;s own tools.</source>
         <source>Zenthari Bridge Toll:</source>
         <translation>ゼンサリ橋通行料：</translation>
     </message>
+    <message>
+        <source>Not enough fuel</source>
+        <translation>燃料が足りません</translation>
+    </message>
+    <message>
+        <source>Not enough cash</source>
+        <translation>現金が足りません</translation>
+    </message>
 </context>
 <context>
     <name>zt::Rules</name>

@@ -1345,6 +1345,14 @@ Beelden en geluiden gemaakt met het eigen gereedschap van het spel.</translation
         <source>Zenthari Bridge Toll:</source>
         <translation>Zenthari-brugtol:</translation>
     </message>
+    <message>
+        <source>Not enough fuel</source>
+        <translation>Niet genoeg brandstof</translation>
+    </message>
+    <message>
+        <source>Not enough cash</source>
+        <translation>Niet genoeg contanten</translation>
+    </message>
 </context>
 <context>
     <name>zt::Rules</name>

@@ -1345,6 +1345,14 @@ Grafika i dźwięki powstały we własnych narzędziach gry.</translation>
         <source>Zenthari Bridge Toll:</source>
         <translation>Myto za Most Zenthari:</translation>
     </message>
+    <message>
+        <source>Not enough fuel</source>
+        <translation>Za mało paliwa</translation>
+    </message>
+    <message>
+        <source>Not enough cash</source>
+        <translation>Za mało gotówki</translation>
+    </message>
 </context>
 <context>
     <name>zt::Rules</name>

@@ -1345,6 +1345,14 @@ Imagens e sons criados com as ferramentas do próprio jogo.</translation>
         <source>Zenthari Bridge Toll:</source>
         <translation>Pedágio da Ponte Zenthari:</translation>
     </message>
+    <message>
+        <source>Not enough fuel</source>
+        <translation>Combustível insuficiente</translation>
+    </message>
+    <message>
+        <source>Not enough cash</source>
+        <translation>Dinheiro insuficiente</translation>
+    </message>
 </context>
 <context>
     <name>zt::Rules</name>

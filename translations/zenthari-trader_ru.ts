@@ -1345,6 +1345,14 @@ Pictures and sounds drawn by the game&apos;s own tools.</source>
         <source>Zenthari Bridge Toll:</source>
         <translation>Мостовой сбор Зентари:</translation>
     </message>
+    <message>
+        <source>Not enough fuel</source>
+        <translation>Не хватает топлива</translation>
+    </message>
+    <message>
+        <source>Not enough cash</source>
+        <translation>Не хватает наличных</translation>
+    </message>
 </context>
 <context>
     <name>zt::Rules</name>

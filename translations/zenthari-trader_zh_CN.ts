@@ -1345,6 +1345,14 @@ Pictures and sounds drawn by the game&apos;s own tools.</source>
         <source>Zenthari Bridge Toll:</source>
         <translation>泽萨里大桥通行费：</translation>
     </message>
+    <message>
+        <source>Not enough fuel</source>
+        <translation>燃料不足</translation>
+    </message>
+    <message>
+        <source>Not enough cash</source>
+        <translation>现金不足</translation>
+    </message>
 </context>
 <context>
     <name>zt::Rules</name>

@@ -7,8 +7,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -179,15 +177,6 @@ bool copyFileExclusively(const std::string& from, const std::string& to) {
     ok = ::close(out) == 0 && ok;
     if (!ok) ::unlink(to.c_str());
     return ok;
-}
-
-std::optional<std::string> readWholeFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream content;
-    content << file.rdbuf();
-    if (file.bad()) return std::nullopt;
-    return content.str();
 }
 
 void ignoreFileSizeLimitSignal() {

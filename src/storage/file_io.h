@@ -27,9 +27,6 @@ std::optional<std::string> fileToReplace(const std::string& path);
 // replaced or written through) or the copy fails.
 bool copyFileExclusively(const std::string& from, const std::string& to);
 
-// The whole content of a file, or nothing when it cannot be read.
-std::optional<std::string> readWholeFile(const std::string& path);
-
 // The lock every copy of the game takes while it reads a file that the copies share (the high
 // scores, the statistics) and writes it back: flock on `file`.lock beside it, which is never
 // replaced (the file itself is, so it cannot carry a lock). Held until it goes. A copy of the

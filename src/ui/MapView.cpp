@@ -45,8 +45,6 @@ const QColor kMarkerColour(0, 255, 255);
 constexpr int kMarkerInset = 4;
 constexpr int kMarkerThickness = 2;
 
-const QColor kGreen(0, 255, 0);
-
 int scaled(double k, int pixels) {
     return static_cast<int>(std::lround(k * pixels));
 }
@@ -119,7 +117,7 @@ MapView::MapView(GameSession& session, QWidget* parent)
         nameGalaxies();
     });
     connect(&session_, &GameSession::arrived, this, [this](int to) {
-        showBox(session_.state().galaxies[to].cell(), kRed);
+        showBox(session_.state().galaxies[to].cell(), kRed, BoxMark::here);
         nameGalaxies();
         markHere();
     });
@@ -206,9 +204,10 @@ void MapView::showPicture(int cell) {
             : original.scaled(side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
-void MapView::showBox(int cell, const QColor& colour) {
+void MapView::showBox(int cell, const QColor& colour, BoxMark mark) {
     Outline* box = mapOutline_[static_cast<std::size_t>(cell - 1)];
     box->setBorderColour(colour);
+    box->setMark(mark);
     box->show();
 }
 
@@ -217,8 +216,8 @@ void MapView::showUsualOutlines() {
         box->hide();
     const GameState& state = session_.state();
     if (!state.inProgress()) return;
-    showBox(state.galaxies[session_.shownGalaxy()].cell(), kRed);
-    if (state.selectedCell != kNoCell) showBox(state.selectedCell, kWhite);
+    showBox(state.galaxies[session_.shownGalaxy()].cell(), kRed, BoxMark::here);
+    if (state.selectedCell != kNoCell) showBox(state.selectedCell, kWhite, BoxMark::destination);
 }
 
 void MapView::showPicked(int previousCell) {
@@ -226,7 +225,7 @@ void MapView::showPicked(int previousCell) {
     const int here = state.galaxies[session_.shownGalaxy()].cell();
     if (previousCell != kNoCell && previousCell != here)
         mapOutline_[static_cast<std::size_t>(previousCell - 1)]->hide();
-    showBox(state.selectedCell, kWhite);
+    showBox(state.selectedCell, kWhite, BoxMark::destination);
 }
 
 void MapView::showSearch(const GoodSearch& found) {
@@ -234,9 +233,9 @@ void MapView::showSearch(const GoodSearch& found) {
         box->hide();
     const GameState& state = session_.state();
     for (int g : found.supplying)
-        showBox(state.galaxies[g].cell(), kGreen);
+        showBox(state.galaxies[g].cell(), kGreen, BoxMark::supplying);
     for (int g : found.demanding)
-        showBox(state.galaxies[g].cell(), kRed);
+        showBox(state.galaxies[g].cell(), kRed, BoxMark::demanding);
     search_ = found;
     nameGalaxies();
 }

@@ -173,6 +173,20 @@ class LabelAccessible : public QAccessibleWidget {
     }
 };
 
+// A drawing for the eye whose meaning is told in words elsewhere: the boxes on the map and
+// their samples in the search window, the warning marks before the route's figures. Reported
+// as not showing, which screen readers pass over.
+class DrawingAccessible : public QAccessibleWidget {
+  public:
+    explicit DrawingAccessible(QWidget* drawing)
+        : QAccessibleWidget(drawing, QAccessible::Graphic) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+};
+
 // The line that says why a window refused: a notification read as its reason, which appears
 // with each reason (see ReasonLabel) and is passed over while it is empty.
 class ReasonAccessible : public QAccessibleWidget {
@@ -195,6 +209,8 @@ class ReasonAccessible : public QAccessibleWidget {
 
 QAccessibleInterface* gameInterface(const QString& className, QObject* object) {
     if (QAccessibleInterface* map = mapAccessible(className, object)) return map;
+    if (className == QLatin1String("zt::Outline") || className == QLatin1String("zt::WarningMark"))
+        return new DrawingAccessible(static_cast<QWidget*>(object));
     if (className == QLatin1String("zt::TradeList"))
         return new TradeListAccessible(static_cast<TradeList*>(object));
     if (className == QLatin1String("zt::ReasonLabel"))

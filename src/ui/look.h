@@ -16,6 +16,7 @@ namespace zt {
 inline const QColor kYellow{255, 255, 0};
 inline const QColor kRed{255, 0, 0};
 inline const QColor kWhite{255, 255, 255};
+inline const QColor kGreen{0, 255, 0};
 
 // The colours of the dark space look: black grounds, light captions, dark buttons with light
 // edges, a blue selection and focus ring.

@@ -4,6 +4,7 @@
 #include "storage/file_io.h"
 #include "storage/high_scores.h"
 #include "support.h"
+#include "whole_file.h"
 
 #include <gtest/gtest.h>
 
@@ -114,10 +115,10 @@ TEST(HighScoresFile, ADamagedListIsKeptOnceAsItsBytesBeforeTheScoreIsMergedIn) {
         EXPECT_EQ(entry.outcome, Outcome::written);
         EXPECT_EQ(enter(8).outcome, Outcome::written) << "the list is whole again";
         EXPECT_EQ(readHighScores(path).scores[3].scores[2], 8);
-        EXPECT_EQ(readWholeFile(entry.damagedCopy), content);
+        EXPECT_EQ(test::readWholeFile(entry.damagedCopy), content);
     }
-    EXPECT_EQ(readWholeFile(path + ".damaged"), damaged[0]);
-    EXPECT_EQ(readWholeFile(path + ".damaged.2"), damaged[1]);
+    EXPECT_EQ(test::readWholeFile(path + ".damaged"), damaged[0]);
+    EXPECT_EQ(test::readWholeFile(path + ".damaged.2"), damaged[1]);
     EXPECT_EQ(dir.entries(), 5) << "the lists, the lock and two copies";
 
     std::filesystem::permissions(path, std::filesystem::perms::none);

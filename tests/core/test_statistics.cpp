@@ -103,12 +103,9 @@ TEST(Statistics, TwoCopiesFinishingAtOnceBothCount) {
     const std::string path = dir / kStatisticsFileName;
     for (int round = 0; round < 20; ++round) {
         ASSERT_TRUE(test::atTheSameMoment(2, [&](int copy) {
-            return updateStatisticsFile(path,
-                                        [&](Statistics& s) {
-                                            countGameFinished(
-                                                s, {.gameLength = 3, .netWorth = 1000 + copy});
-                                        })
-                .written;
+            const FinishedGame game{3, 1000 + copy, 0, std::nullopt};
+            const auto count = [&](Statistics& s) { countGameFinished(s, game); };
+            return updateStatisticsFile(path, count).written;
         }));
         ASSERT_EQ(readStatistics(path).statistics.lengths[3].finished, 2 * (round + 1));
     }
