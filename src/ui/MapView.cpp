@@ -194,14 +194,21 @@ void MapView::placeCells() {
     placeMarker();
 }
 
-// Pictures are scaled once for each new size, never as they are painted.
+// Pictures are scaled once for each new size, never as they are painted, and to the
+// screen's own pixels, so that a picture drawn at twice the size stays sharp on a screen
+// scaled up.
 void MapView::showPicture(int cell) {
+    MapPicture* image = mapImage_[static_cast<std::size_t>(cell - 1)];
     const QPixmap& original = galaxyPicture(session_.state().cellGalaxy[cell]);
-    const QSize side(picturePixels_, picturePixels_);
-    mapImage_[static_cast<std::size_t>(cell - 1)]->setPixmap(
-        original.size() == side || original.isNull()
-            ? original
-            : original.scaled(side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const qreal ratio = image->devicePixelRatio();
+    const QSize side = QSize(picturePixels_, picturePixels_) * ratio;
+    if (original.isNull() || (original.size() == side && original.devicePixelRatio() == ratio)) {
+        image->setPixmap(original);
+        return;
+    }
+    QPixmap scaled = original.scaled(side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    image->setPixmap(scaled);
 }
 
 void MapView::showBox(int cell, const QColor& colour, BoxMark mark) {

@@ -24,6 +24,7 @@ share=$prefix/share
 expected=(bin/zenthari-trader
           share/zenthari-trader/strings.txt share/zenthari-trader/Winners.txt
           share/zenthari-trader/Graphics/1.jpg share/zenthari-trader/Graphics/16.jpg
+          share/zenthari-trader/Graphics/16@2x.jpg share/zenthari-trader/Graphics/startup@2x.jpg
           share/zenthari-trader/Sounds/jet.wav
           share/applications/$id.desktop share/metainfo/$id.metainfo.xml
           share/icons/hicolor/scalable/apps/$id.svg share/man/man6/zenthari-trader.6

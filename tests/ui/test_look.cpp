@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dark look against the game's black: the contrast of its colours, and the edges, focus
 // ring and chosen row as the style really draws them; the map's boxes and the route's
-// figures that a player tells apart without their colours.
+// figures that a player tells apart without their colours; the game's icon, large once
+// the first window is drawn.
 #include "ui/look.h"
 #include "ui/support/command_windows.h"
 #include "ui/support/contrast.h"
@@ -72,6 +73,7 @@ class LookTest : public QObject {
     void edgesFocusAndChosenRowsAreDrawnVisibleOnBlack();
     void theMapsBoxesDifferInGrey();
     void aFigureTheShipCannotCoverDiffersInGreyAndIsSaid();
+    void theIconGainsItsLargeSizesOnceTheFirstWindowIsDrawn();
 };
 
 void LookTest::theRatioFollowsTheLuminanceOfBothColours() {
@@ -231,6 +233,20 @@ void LookTest::aFigureTheShipCannotCoverDiffersInGreyAndIsSaid() {
         QCOMPARE(saidNotCovered, QString::fromLatin1(r.said));
         QCOMPARE(have(true), std::pair(covered, QString())); // and gone once covered again
     }
+void LookTest::theIconGainsItsLargeSizesOnceTheFirstWindowIsDrawn() {
+    const auto hasSize = [](int side) {
+        return QApplication::windowIcon().availableSizes().contains(QSize(side, side));
+    };
+    QApplication::setWindowIcon(gameIcon());
+    QWidget window;
+    addLargeIconSizesOnceDrawn(window);
+    QApplication::processEvents();
+    QVERIFY(hasSize(64) && !hasSize(128) && !hasSize(256));
+    window.show();
+    QTRY_VERIFY(hasSize(128) && hasSize(256));
+    // Every size is really built into the program.
+    for (const QSize& size : QApplication::windowIcon().availableSizes())
+        QCOMPARE(QApplication::windowIcon().pixmap(size).size(), size);
 }
 
 QTEST_MAIN(LookTest)
