@@ -115,7 +115,7 @@ void purchasesKeptOnDisk(benchmark::State& bench) {
                 zt::buy(zt::marketHere(s, catalogue(), zt::MarketKind::tradingPost), 1, 1);
             if (!bought.done()) bench.SkipWithError("a purchase was refused");
             zt::selectDestination(s, catalogue(), s.selectedCell);
-            history.record("Purchase of 1 unit", before);
+            history.record({zt::StepName::Deal::purchase, 1, "Bandwidth"}, before);
             ledger.record(zt::EntryKind::Purchase, {}, before, s);
             files.write(path, writer.text(s, {}, history, logWriter.sections(ledger, {}, s)));
             const auto handed = std::chrono::steady_clock::now();

@@ -112,6 +112,7 @@ class RandomPlayer {
     GameState state_;
     GameState roundTripped_; // the state last saved and loaded
     UndoHistory history_;    // the commands in port since the arrival
+    StepName step_;          // the name of the last command in port that went through
     KeptGameWriter keeper_;
     KeptLogWriter logKeeper_;
     Ledger ledger_;

@@ -1099,6 +1099,14 @@ Bilder und Klänge stammen aus den eigenen Werkzeugen des Spiels.</translation>
         <source>The game in progress cannot be kept in %1. Save it with File › Save Game before you quit.</source>
         <translation>Das laufende Spiel kann nicht in %1 aufbewahrt werden. Speichern Sie es vor dem Beenden mit Datei › Spiel speichern.</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
 </context>
 <context>
     <name>zt::MapView</name>
@@ -1833,6 +1841,42 @@ Strafen und Honorare kommen zu Ihren Schulden hinzu, sie werden nicht von Ihrem 
     <message>
         <source>Your net cash of %1 does not cover its price of %2.</source>
         <translation>Ihr Nettobargeld von %1 deckt seinen Preis von %2 nicht.</translation>
+    </message>
+    <message>
+        <source>Purchase of %1 %2</source>
+        <translation>%1 %2 kaufen</translation>
+    </message>
+    <message>
+        <source>Sale of %1 %2</source>
+        <translation>%1 %2 verkaufen</translation>
+    </message>
+    <message>
+        <source>Scrapping of %1 %2</source>
+        <translation>%1 %2 verschrotten</translation>
+    </message>
+    <message>
+        <source>Purchase of %1 Fuel Units</source>
+        <translation>%1 Treibstoffeinheiten kaufen</translation>
+    </message>
+    <message>
+        <source>Repair of %1 Shield Units</source>
+        <translation>%1 Schildeinheiten reparieren</translation>
+    </message>
+    <message>
+        <source>Loan of %1</source>
+        <translation>%1 leihen</translation>
+    </message>
+    <message>
+        <source>Repayment of %1</source>
+        <translation>%1 zurückzahlen</translation>
+    </message>
+    <message>
+        <source>Purchase of an %1</source>
+        <translation>%1 kaufen</translation>
+    </message>
+    <message>
+        <source>Purchase of a %1</source>
+        <translation>%1 kaufen</translation>
     </message>
 </context>
 <context>

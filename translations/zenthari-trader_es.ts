@@ -1099,6 +1099,14 @@ Imágenes y sonidos creados con las herramientas del juego.</translation>
         <source>The game in progress cannot be kept in %1. Save it with File › Save Game before you quit.</source>
         <translation>La partida en curso no se puede conservar en %1. Guárdela con Archivo › Guardar partida antes de salir.</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer: %1</translation>
+    </message>
 </context>
 <context>
     <name>zt::MapView</name>
@@ -1833,6 +1841,42 @@ Las multas y los honorarios se suman a su deuda; no se cobran de su efectivo. Lo
     <message>
         <source>Your net cash of %1 does not cover its price of %2.</source>
         <translation>Su efectivo neto de %1 no cubre su precio de %2.</translation>
+    </message>
+    <message>
+        <source>Purchase of %1 %2</source>
+        <translation>Compra de %1 %2</translation>
+    </message>
+    <message>
+        <source>Sale of %1 %2</source>
+        <translation>Venta de %1 %2</translation>
+    </message>
+    <message>
+        <source>Scrapping of %1 %2</source>
+        <translation>Desguace de %1 %2</translation>
+    </message>
+    <message>
+        <source>Purchase of %1 Fuel Units</source>
+        <translation>Compra de %1 unidades de combustible</translation>
+    </message>
+    <message>
+        <source>Repair of %1 Shield Units</source>
+        <translation>Reparación de %1 unidades de escudo</translation>
+    </message>
+    <message>
+        <source>Loan of %1</source>
+        <translation>Préstamo de %1</translation>
+    </message>
+    <message>
+        <source>Repayment of %1</source>
+        <translation>Devolución de %1</translation>
+    </message>
+    <message>
+        <source>Purchase of an %1</source>
+        <translation>Compra de la nave %1</translation>
+    </message>
+    <message>
+        <source>Purchase of a %1</source>
+        <translation>Compra de la nave %1</translation>
     </message>
 </context>
 <context>

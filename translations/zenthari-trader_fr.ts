@@ -1099,6 +1099,14 @@ Images et sons créés par les outils du jeu.</translation>
         <source>The game in progress cannot be kept in %1. Save it with File › Save Game before you quit.</source>
         <translation>La partie en cours ne peut pas être conservée dans %1. Enregistrez-la avec Fichier › Enregistrer la partie avant de quitter.</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir : %1</translation>
+    </message>
 </context>
 <context>
     <name>zt::MapView</name>
@@ -1833,6 +1841,42 @@ Les amendes et les honoraires s&apos;ajoutent à votre dette ; ils ne sont pas p
     <message>
         <source>Your net cash of %1 does not cover its price of %2.</source>
         <translation>Vos liquidités nettes de %1 ne couvrent pas son prix de %2.</translation>
+    </message>
+    <message>
+        <source>Purchase of %1 %2</source>
+        <translation>Achat de %1 %2</translation>
+    </message>
+    <message>
+        <source>Sale of %1 %2</source>
+        <translation>Vente de %1 %2</translation>
+    </message>
+    <message>
+        <source>Scrapping of %1 %2</source>
+        <translation>Mise au rebut de %1 %2</translation>
+    </message>
+    <message>
+        <source>Purchase of %1 Fuel Units</source>
+        <translation>Achat de %1 unités de carburant</translation>
+    </message>
+    <message>
+        <source>Repair of %1 Shield Units</source>
+        <translation>Réparation de %1 unités de bouclier</translation>
+    </message>
+    <message>
+        <source>Loan of %1</source>
+        <translation>Emprunt de %1</translation>
+    </message>
+    <message>
+        <source>Repayment of %1</source>
+        <translation>Remboursement de %1</translation>
+    </message>
+    <message>
+        <source>Purchase of an %1</source>
+        <translation>Achat du vaisseau %1</translation>
+    </message>
+    <message>
+        <source>Purchase of a %1</source>
+        <translation>Achat du vaisseau %1</translation>
     </message>
 </context>
 <context>

@@ -1099,6 +1099,14 @@ Immagini e suoni creati con gli strumenti del gioco.</translation>
         <source>The game in progress cannot be kept in %1. Save it with File › Save Game before you quit.</source>
         <translation>La partita in corso non può essere conservata in %1. Salvala con File › Salva partita prima di uscire.</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annulla: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Ripeti: %1</translation>
+    </message>
 </context>
 <context>
     <name>zt::MapView</name>
@@ -1833,6 +1841,42 @@ Multe e parcelle si aggiungono al debito, non vengono prese dai contanti. Gli an
     <message>
         <source>Your net cash of %1 does not cover its price of %2.</source>
         <translation>I tuoi contanti netti di %1 non coprono il suo prezzo di %2.</translation>
+    </message>
+    <message>
+        <source>Purchase of %1 %2</source>
+        <translation>Acquisto di %1 %2</translation>
+    </message>
+    <message>
+        <source>Sale of %1 %2</source>
+        <translation>Vendita di %1 %2</translation>
+    </message>
+    <message>
+        <source>Scrapping of %1 %2</source>
+        <translation>Rottamazione di %1 %2</translation>
+    </message>
+    <message>
+        <source>Purchase of %1 Fuel Units</source>
+        <translation>Acquisto di %1 unità di carburante</translation>
+    </message>
+    <message>
+        <source>Repair of %1 Shield Units</source>
+        <translation>Riparazione di %1 unità di scudo</translation>
+    </message>
+    <message>
+        <source>Loan of %1</source>
+        <translation>Prestito di %1</translation>
+    </message>
+    <message>
+        <source>Repayment of %1</source>
+        <translation>Rimborso di %1</translation>
+    </message>
+    <message>
+        <source>Purchase of an %1</source>
+        <translation>Acquisto della nave %1</translation>
+    </message>
+    <message>
+        <source>Purchase of a %1</source>
+        <translation>Acquisto della nave %1</translation>
     </message>
 </context>
 <context>

@@ -1099,6 +1099,14 @@ Pictures and sounds drawn by the game&apos;s own tools.</source>
         <source>The game in progress cannot be kept in %1. Save it with File › Save Game before you quit.</source>
         <translation>進行中のゲームを%1に保管できません。終了する前に「ファイル › ゲームを保存」で保存してください。</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>%1を元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>%1をやり直す(&amp;R)</translation>
+    </message>
 </context>
 <context>
     <name>zt::MapView</name>
@@ -1833,6 +1841,42 @@ Fines and fees are added to your debt, not taken from your cash. Prison years ar
     <message>
         <source>Your net cash of %1 does not cover its price of %2.</source>
         <translation>純現金%1では、価格%2に足りません。</translation>
+    </message>
+    <message>
+        <source>Purchase of %1 %2</source>
+        <translation>%2%1ユニットの購入</translation>
+    </message>
+    <message>
+        <source>Sale of %1 %2</source>
+        <translation>%2%1ユニットの売却</translation>
+    </message>
+    <message>
+        <source>Scrapping of %1 %2</source>
+        <translation>%2%1ユニットの廃棄</translation>
+    </message>
+    <message>
+        <source>Purchase of %1 Fuel Units</source>
+        <translation>燃料%1ユニットの購入</translation>
+    </message>
+    <message>
+        <source>Repair of %1 Shield Units</source>
+        <translation>シールド%1ユニットの修理</translation>
+    </message>
+    <message>
+        <source>Loan of %1</source>
+        <translation>%1の借入</translation>
+    </message>
+    <message>
+        <source>Repayment of %1</source>
+        <translation>%1の返済</translation>
+    </message>
+    <message>
+        <source>Purchase of an %1</source>
+        <translation>%1の購入</translation>
+    </message>
+    <message>
+        <source>Purchase of a %1</source>
+        <translation>%1の購入</translation>
     </message>
 </context>
 <context>

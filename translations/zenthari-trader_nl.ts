@@ -1099,6 +1099,14 @@ Beelden en geluiden gemaakt met het eigen gereedschap van het spel.</translation
         <source>The game in progress cannot be kept in %1. Save it with File › Save Game before you quit.</source>
         <translation>Het lopende spel kan niet in %1 worden bewaard. Sla het op met Bestand › Spel opslaan voordat je stopt.</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Ongedaan maken: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>Op&amp;nieuw: %1</translation>
+    </message>
 </context>
 <context>
     <name>zt::MapView</name>
@@ -1833,6 +1841,42 @@ Boetes en honoraria worden bij je schuld opgeteld, niet van je contanten afgehaa
     <message>
         <source>Your net cash of %1 does not cover its price of %2.</source>
         <translation>Je netto contanten van %1 dekken de prijs van %2 niet.</translation>
+    </message>
+    <message>
+        <source>Purchase of %1 %2</source>
+        <translation>Aankoop van %1 %2</translation>
+    </message>
+    <message>
+        <source>Sale of %1 %2</source>
+        <translation>Verkoop van %1 %2</translation>
+    </message>
+    <message>
+        <source>Scrapping of %1 %2</source>
+        <translation>Sloop van %1 %2</translation>
+    </message>
+    <message>
+        <source>Purchase of %1 Fuel Units</source>
+        <translation>Aankoop van %1 brandstofeenheden</translation>
+    </message>
+    <message>
+        <source>Repair of %1 Shield Units</source>
+        <translation>Reparatie van %1 schildeenheden</translation>
+    </message>
+    <message>
+        <source>Loan of %1</source>
+        <translation>Lening van %1</translation>
+    </message>
+    <message>
+        <source>Repayment of %1</source>
+        <translation>Aflossing van %1</translation>
+    </message>
+    <message>
+        <source>Purchase of an %1</source>
+        <translation>Aankoop van een %1</translation>
+    </message>
+    <message>
+        <source>Purchase of a %1</source>
+        <translation>Aankoop van een %1</translation>
     </message>
 </context>
 <context>

@@ -1099,6 +1099,14 @@ Grafika i dźwięki powstały we własnych narzędziach gry.</translation>
         <source>The game in progress cannot be kept in %1. Save it with File › Save Game before you quit.</source>
         <translation>Nie można przechować bieżącej gry w %1. Zapisz ją przez Plik › Zapisz grę, zanim wyjdziesz.</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Cofnij: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Ponów: %1</translation>
+    </message>
 </context>
 <context>
     <name>zt::MapView</name>
@@ -1833,6 +1841,42 @@ Grzywny i honoraria są doliczane do długu, a nie pobierane z gotówki. Lata wi
     <message>
         <source>Your net cash of %1 does not cover its price of %2.</source>
         <translation>Twoja gotówka netto (%1) nie pokrywa jego ceny (%2).</translation>
+    </message>
+    <message>
+        <source>Purchase of %1 %2</source>
+        <translation>Zakup (%2, %1 szt.)</translation>
+    </message>
+    <message>
+        <source>Sale of %1 %2</source>
+        <translation>Sprzedaż (%2, %1 szt.)</translation>
+    </message>
+    <message>
+        <source>Scrapping of %1 %2</source>
+        <translation>Złomowanie (%2, %1 szt.)</translation>
+    </message>
+    <message>
+        <source>Purchase of %1 Fuel Units</source>
+        <translation>Zakup paliwa (%1 jedn.)</translation>
+    </message>
+    <message>
+        <source>Repair of %1 Shield Units</source>
+        <translation>Naprawa tarczy (%1 jedn.)</translation>
+    </message>
+    <message>
+        <source>Loan of %1</source>
+        <translation>Pożyczka %1</translation>
+    </message>
+    <message>
+        <source>Repayment of %1</source>
+        <translation>Spłata %1</translation>
+    </message>
+    <message>
+        <source>Purchase of an %1</source>
+        <translation>Zakup statku %1</translation>
+    </message>
+    <message>
+        <source>Purchase of a %1</source>
+        <translation>Zakup statku %1</translation>
     </message>
 </context>
 <context>

@@ -1099,6 +1099,14 @@ Imagens e sons criados com as ferramentas do próprio jogo.</translation>
         <source>The game in progress cannot be kept in %1. Save it with File › Save Game before you quit.</source>
         <translation>O jogo em andamento não pode ser guardado em %1. Salve-o com Arquivo › Salvar jogo antes de sair.</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Desfazer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Refazer: %1</translation>
+    </message>
 </context>
 <context>
     <name>zt::MapView</name>
@@ -1833,6 +1841,42 @@ Multas e honorários são somados à sua dívida, não tirados do seu dinheiro. 
     <message>
         <source>Your net cash of %1 does not cover its price of %2.</source>
         <translation>Seu dinheiro líquido de %1 não cobre o preço de %2.</translation>
+    </message>
+    <message>
+        <source>Purchase of %1 %2</source>
+        <translation>Compra de %1 %2</translation>
+    </message>
+    <message>
+        <source>Sale of %1 %2</source>
+        <translation>Venda de %1 %2</translation>
+    </message>
+    <message>
+        <source>Scrapping of %1 %2</source>
+        <translation>Venda como sucata de %1 %2</translation>
+    </message>
+    <message>
+        <source>Purchase of %1 Fuel Units</source>
+        <translation>Compra de %1 unidades de combustível</translation>
+    </message>
+    <message>
+        <source>Repair of %1 Shield Units</source>
+        <translation>Reparo de %1 unidades de escudo</translation>
+    </message>
+    <message>
+        <source>Loan of %1</source>
+        <translation>Empréstimo de %1</translation>
+    </message>
+    <message>
+        <source>Repayment of %1</source>
+        <translation>Pagamento de %1</translation>
+    </message>
+    <message>
+        <source>Purchase of an %1</source>
+        <translation>Compra da nave %1</translation>
+    </message>
+    <message>
+        <source>Purchase of a %1</source>
+        <translation>Compra da nave %1</translation>
     </message>
 </context>
 <context>

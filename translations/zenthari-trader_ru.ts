@@ -1099,6 +1099,14 @@ Pictures and sounds drawn by the game&apos;s own tools.</source>
         <source>The game in progress cannot be kept in %1. Save it with File › Save Game before you quit.</source>
         <translation>Текущую игру нельзя хранить в %1. Перед выходом сохраните её через Файл › Сохранить игру.</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Отменить: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Повторить: %1</translation>
+    </message>
 </context>
 <context>
     <name>zt::MapView</name>
@@ -1833,6 +1841,42 @@ Fines and fees are added to your debt, not taken from your cash. Prison years ar
     <message>
         <source>Your net cash of %1 does not cover its price of %2.</source>
         <translation>Ваши чистые наличные (%1) не покрывают его цену (%2).</translation>
+    </message>
+    <message>
+        <source>Purchase of %1 %2</source>
+        <translation>Покупка (%2, %1 ед.)</translation>
+    </message>
+    <message>
+        <source>Sale of %1 %2</source>
+        <translation>Продажа (%2, %1 ед.)</translation>
+    </message>
+    <message>
+        <source>Scrapping of %1 %2</source>
+        <translation>Утилизация (%2, %1 ед.)</translation>
+    </message>
+    <message>
+        <source>Purchase of %1 Fuel Units</source>
+        <translation>Покупка топлива (%1 ед.)</translation>
+    </message>
+    <message>
+        <source>Repair of %1 Shield Units</source>
+        <translation>Ремонт щитов (%1 ед.)</translation>
+    </message>
+    <message>
+        <source>Loan of %1</source>
+        <translation>Заём %1</translation>
+    </message>
+    <message>
+        <source>Repayment of %1</source>
+        <translation>Погашение %1</translation>
+    </message>
+    <message>
+        <source>Purchase of an %1</source>
+        <translation>Покупка корабля «%1»</translation>
+    </message>
+    <message>
+        <source>Purchase of a %1</source>
+        <translation>Покупка корабля «%1»</translation>
     </message>
 </context>
 <context>

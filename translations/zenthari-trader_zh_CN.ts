@@ -1099,6 +1099,14 @@ Pictures and sounds drawn by the game&apos;s own tools.</source>
         <source>The game in progress cannot be kept in %1. Save it with File › Save Game before you quit.</source>
         <translation>进行中的游戏无法保存在%1。退出前请用“文件 › 保存游戏”保存。</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>撤销%1(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>重做%1(&amp;R)</translation>
+    </message>
 </context>
 <context>
     <name>zt::MapView</name>
@@ -1833,6 +1841,42 @@ Fines and fees are added to your debt, not taken from your cash. Prison years ar
     <message>
         <source>Your net cash of %1 does not cover its price of %2.</source>
         <translation>你的净现金%1不够支付它的价格%2。</translation>
+    </message>
+    <message>
+        <source>Purchase of %1 %2</source>
+        <translation>购入%1单位%2</translation>
+    </message>
+    <message>
+        <source>Sale of %1 %2</source>
+        <translation>售出%1单位%2</translation>
+    </message>
+    <message>
+        <source>Scrapping of %1 %2</source>
+        <translation>报废%1单位%2</translation>
+    </message>
+    <message>
+        <source>Purchase of %1 Fuel Units</source>
+        <translation>购买燃料%1单位</translation>
+    </message>
+    <message>
+        <source>Repair of %1 Shield Units</source>
+        <translation>修复护盾%1单位</translation>
+    </message>
+    <message>
+        <source>Loan of %1</source>
+        <translation>借款%1</translation>
+    </message>
+    <message>
+        <source>Repayment of %1</source>
+        <translation>还款%1</translation>
+    </message>
+    <message>
+        <source>Purchase of an %1</source>
+        <translation>购买%1</translation>
+    </message>
+    <message>
+        <source>Purchase of a %1</source>
+        <translation>购买%1</translation>
     </message>
 </context>
 <context>

@@ -30,8 +30,9 @@ GameSession::GameSession(const GameFolders& folders, RandomSource& rng, QObject*
     const HighScoresRead read = readHighScores(readPath);
     highScores_ = read.scores;
     startupNotices_ = zt::startupNotices(folders_, read, readPath);
-    catalogue_ = loadCatalogue(
+    englishCatalogue_ = loadCatalogue(
         QFile::encodeName(folder.filePath(QLatin1String(kStringsFileName))).toStdString());
+    catalogue_ = englishCatalogue_;
     translateCatalogueNames(catalogue_);
     sound_ = new SoundPlayer(folder.filePath(QStringLiteral("Sounds")), this);
     if (!folders_.playerFolder.empty() && folders_.playerFolderProblem.empty())
@@ -39,7 +40,7 @@ GameSession::GameSession(const GameFolders& folders, RandomSource& rng, QObject*
     keptGameWaiting_ = keptGameExists(keptGamePath_);
 }
 
-void GameSession::commandDone(const std::string& step, const GameState* before) {
+void GameSession::commandDone(const StepName& step, const GameState* before) {
     if (before) history_.record(step, *before);
     // The log's entries of the steps undone go with the steps: a new command, GO, a new game
     // or a load leaves nothing to redo.
@@ -292,9 +293,10 @@ Answer GameSession::inPort(EntryKind kind, const EntryDetails& details, Rule rul
 
 namespace {
 
-// The name of good `good` in market `kind`.
-std::string goodName(const GameSession& s, MarketKind kind, int good) {
-    return marketHere(s.state(), s.catalogue(), kind).names[good];
+// A deal of `units` of good `good` in market `kind`, named with the good's English name.
+StepName goodsStep(StepName::Deal deal, std::int64_t units, const GameSession& s,
+                   const Catalogue& english, MarketKind kind, int good) {
+    return {deal, units, marketHere(s.state(), english, kind).names[good]};
 }
 
 } // namespace
@@ -306,7 +308,8 @@ TradeOutcome GameSession::buy(MarketKind kind, int slot, std::string_view typed)
     return inPort<TradeOutcome>(
         EntryKind::Purchase, {.market = kind}, [&] { return zt::buy(market, slot, typed); },
         [&](const TradeOutcome& a) {
-            return unitsStepLabel("Purchase", a.units, goodName(*this, kind, good));
+            return goodsStep(StepName::Deal::purchase, a.units, *this, englishCatalogue_, kind,
+                             good);
         });
 }
 
@@ -315,7 +318,7 @@ TradeOutcome GameSession::sell(MarketKind kind, int good, std::string_view typed
         EntryKind::Sale, {.market = kind, .good = good},
         [&] { return zt::sell(marketHere(state_, catalogue_, kind), good, typed); },
         [&](const TradeOutcome& a) {
-            return unitsStepLabel("Sale", a.units, goodName(*this, kind, good));
+            return goodsStep(StepName::Deal::sale, a.units, *this, englishCatalogue_, kind, good);
         });
 }
 
@@ -323,21 +326,25 @@ TradeOutcome GameSession::scrap(int good) {
     return inPort<TradeOutcome>(
         EntryKind::Scrap, {.good = good}, [&] { return scrapCargo(state_, good); },
         [&](const TradeOutcome& a) {
-            return unitsStepLabel("Scrapping", a.units,
-                                  goodName(*this, MarketKind::tradingPost, good));
+            return goodsStep(StepName::Deal::scrapping, a.units, *this, englishCatalogue_,
+                             MarketKind::tradingPost, good);
         });
 }
 
 BankAnswer GameSession::borrow(std::string_view typed) {
     return inPort<BankAnswer>(
         EntryKind::Loan, {}, [&] { return zt::borrow(state_, typed); },
-        [](const BankAnswer& a) { return moneyStepLabel("Loan", a.amount); });
+        [](const BankAnswer& a) {
+            return StepName{StepName::Deal::loan, a.amount, {}};
+        });
 }
 
 BankAnswer GameSession::repay(std::string_view typed) {
     return inPort<BankAnswer>(
         EntryKind::Repayment, {}, [&] { return zt::repay(state_, typed); },
-        [](const BankAnswer& a) { return moneyStepLabel("Repayment", a.amount); });
+        [](const BankAnswer& a) {
+            return StepName{StepName::Deal::repayment, a.amount, {}};
+        });
 }
 
 ShopAnswer GameSession::buyUnits(const Shop& shop, std::string_view typed) {
@@ -346,15 +353,16 @@ ShopAnswer GameSession::buyUnits(const Shop& shop, std::string_view typed) {
         fuel ? EntryKind::Fuel : EntryKind::Shields, {},
         [&] { return zt::buyUnits(state_, catalogue_, shop, typed); },
         [fuel](const ShopAnswer& a) {
-            return fuel ? unitsStepLabel("Purchase", a.units, "Fuel Units")
-                        : unitsStepLabel("Repair", a.units, "Shield Units");
+            return StepName{fuel ? StepName::Deal::fuel : StepName::Deal::shields, a.units, {}};
         });
 }
 
 ShipAnswer GameSession::buyShip(int ship) {
     return inPort<ShipAnswer>(
         EntryKind::NewShip, {.ship = ship}, [&] { return zt::buyShip(state_, catalogue_, ship); },
-        [&](const ShipAnswer&) { return shipStepLabel(catalogue_, ship); });
+        [&](const ShipAnswer&) {
+            return StepName{StepName::Deal::ship, 0, englishCatalogue_.ships[ship].name};
+        });
 }
 
 void GameSession::replaceState(const GameState& state) {

@@ -195,7 +195,7 @@ class GameSession : public QObject {
     // command in port, names it in the undo history with the state `before` it; then the game
     // in progress is kept on disk. GO, a new game and a load end the history before they come
     // here. The captain's log takes its entries from here too.
-    void commandDone(const std::string& step = {}, const GameState* before = nullptr);
+    void commandDone(const StepName& step = {}, const GameState* before = nullptr);
     // Writes the game in progress to the player's folder, when there is one to keep.
     void keepGame();
     // A game in progress that a new game or a load replaces stays as a saved game.
@@ -225,6 +225,9 @@ class GameSession : public QObject {
     QString dataFolder_;
     RandomSource& rng_;
     Catalogue catalogue_;
+    // The names as the strings table gives them: the history names its steps with them, and
+    // the windows show them in the language spoken when they show the step.
+    Catalogue englishCatalogue_;
     GameState state_;
     HighScores highScores_;
     QStringList startupNotices_;

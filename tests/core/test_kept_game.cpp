@@ -46,36 +46,40 @@ int notBoughtHere(const GameState& s) {
     return 0;
 }
 
-// Every kind of command in port, as the rules run it.
-using Command = std::function<bool(GameState&)>;
+// Every kind of command in port, as the rules run it, with a name of its kind.
 Market market(GameState& s, MarketKind kind) {
     return marketHere(s, catalogue, kind);
 }
-const std::pair<const char*, Command> kCommands[] = {
-    {"purchase", [](GameState& s) { return buy(market(s, MarketKind::tradingPost), 1, 3).done(); }},
-    {"sale",
+using Deal = StepName::Deal;
+const std::pair<StepName, std::function<bool(GameState&)>> kCommands[] = {
+    {{Deal::purchase, 3, "Routers"},
+     [](GameState& s) { return buy(market(s, MarketKind::tradingPost), 1, 3).done(); }},
+    {{Deal::sale, 2, "21\" LCD Monitors"},
      [](GameState& s) {
          return sell(market(s, MarketKind::tradingPost), s.galaxies[s.currentGalaxy].demands[1], 2)
              .done();
      }},
-    {"black purchase",
+    {{Deal::purchase, 1, "Soma"},
      [](GameState& s) { return buy(market(s, MarketKind::blackMarket), 1, 1).done(); }},
-    {"black sale",
+    {StepName::asWritten("Sale of 1 Caffeine"), // as the first version kept it
      [](GameState& s) {
          return sell(market(s, MarketKind::blackMarket),
                      s.galaxies[s.currentGalaxy].blackDemands[1], 1)
              .done();
      }},
-    {"scrapping", [](GameState& s) { return scrapCargo(s, notBoughtHere(s)).done(); }},
-    {"loan", [](GameState& s) { return borrow(s, "5000").done(); }},
-    {"repayment", [](GameState& s) { return repay(s, "1000").done(); }},
-    {"fuel", [](GameState& s) { return buyUnits(s, catalogue, kFuelShop, "40").done(); }},
-    {"shields",
+    {{Deal::scrapping, 4, "Web Cams"},
+     [](GameState& s) { return scrapCargo(s, notBoughtHere(s)).done(); }},
+    {{Deal::loan, 5000, {}}, [](GameState& s) { return borrow(s, "5000").done(); }},
+    {{Deal::repayment, 1000, {}}, [](GameState& s) { return repay(s, "1000").done(); }},
+    {{Deal::fuel, 40, {}},
+     [](GameState& s) { return buyUnits(s, catalogue, kFuelShop, "40").done(); }},
+    {{Deal::shields, 30, {}},
      [](GameState& s) {
          s.shields = 10;
          return buyUnits(s, catalogue, kShieldShop, "30").done();
      }},
-    {"new ship", [](GameState& s) { return buyShip(s, catalogue, 4).done(); }},
+    {{Deal::ship, 0, "Class I Frigate"},
+     [](GameState& s) { return buyShip(s, catalogue, 4).done(); }},
 };
 
 // That each kind of command is undone and redone byte for byte, the destination staying
@@ -89,14 +93,14 @@ TEST(UndoHistory, GoesBackToTheArrivalAndANewCommandEndsTheRedoing) {
     std::vector<std::string> texts{savedGameText(s)};
     for (const auto& [name, command] : kCommands) {
         const GameState before = s;
-        ASSERT_TRUE(command(s)) << name;
+        ASSERT_TRUE(command(s)) << name.text();
         history.record(name, before);
         texts.push_back(savedGameText(s));
     }
     for (std::size_t i = texts.size() - 1; i > 0; --i) {
-        EXPECT_EQ(history.undoLabel(), kCommands[i - 1].first);
+        EXPECT_EQ(history.undoLabel().english(), kCommands[i - 1].first.text().english());
         ASSERT_TRUE(history.undo(s));
-        ASSERT_EQ(savedGameText(s), texts[i - 1]) << "after undoing " << kCommands[i - 1].first;
+        ASSERT_EQ(savedGameText(s), texts[i - 1]) << "after undoing " << history.redoLabel();
     }
     EXPECT_FALSE(history.undo(s));
     for (std::size_t i = 1; i < 4; ++i) {
@@ -105,16 +109,36 @@ TEST(UndoHistory, GoesBackToTheArrivalAndANewCommandEndsTheRedoing) {
     }
     const GameState before = s;
     ASSERT_TRUE(borrow(s, "1").done());
-    history.record("Loan of $1", before);
+    history.record({Deal::loan, 1, {}}, before);
     EXPECT_FALSE(history.canRedo());
     EXPECT_EQ(history.undoSteps().size(), 4u);
 }
 
 TEST(UndoHistory, NamesTheStepsAsTheEditMenuShowsThem) {
-    EXPECT_EQ(unitsStepLabel("Purchase", 12, "Routers"), "Purchase of 12 Routers");
-    EXPECT_EQ(unitsStepLabel("Sale", 1200, "Routers"), "Sale of 1,200 Routers");
-    EXPECT_EQ(moneyStepLabel("Loan", 5000), "Loan of $5,000");
-    EXPECT_EQ(shipStepLabel(catalogue, 4), "Purchase of a " + catalogue.ships[4].name);
+    const std::pair<StepName, const char*> rows[] = {
+        {{Deal::purchase, 12, "Routers"}, "Purchase of 12 Routers"},
+        {{Deal::sale, 1200, "Routers"}, "Sale of 1,200 Routers"},
+        {{Deal::scrapping, 3, "Soma"}, "Scrapping of 3 Soma"},
+        {{Deal::fuel, 10, {}}, "Purchase of 10 Fuel Units"},
+        {{Deal::shields, 3, {}}, "Repair of 3 Shield Units"},
+        {{Deal::loan, 5000, {}}, "Loan of $5,000"},
+        {{Deal::repayment, 1234567, {}}, "Repayment of $1,234,567"},
+        {{Deal::ship, 0, "Cargo Caravel"}, "Purchase of a Cargo Caravel"},
+        {{Deal::ship, 0, "Intrepid"}, "Purchase of an Intrepid"},
+        {StepName::asWritten("Sale of 2 Routers"), "Sale of 2 Routers"},
+    };
+    for (const auto& [name, english] : rows)
+        EXPECT_EQ(name.text(), english);
+    // In another language the template and the good's name are each translated, and the
+    // parts go where the translation puts them; a name kept in words stays as it is.
+    const auto german = [](const char* source) -> std::string {
+        return std::string(source) == "Sale of %1 %2" ? "%2 verkaufen (%1)" : source;
+    };
+    const auto names = [](const std::string& name) -> std::string {
+        return name == "Routers" ? "Router" : name;
+    };
+    EXPECT_EQ(rows[1].first.text().shown(german, names), "Router verkaufen (1,200)");
+    EXPECT_EQ(rows[9].first.text().shown(german, names), "Sale of 2 Routers");
 }
 
 // --- The kept game ------------------------------------------------------------------------
@@ -164,11 +188,17 @@ TEST(KeptGame, ADamagedKeptGameIsRefusedWithItsReason) {
     GameState port = inPort();
     const UndoHistory steps = stepsInPort(port);
     const std::string withSteps = KeptGameWriter().text(port, {}, steps);
+    const auto stepName = [](const char* name) {
+        return [=](std::vector<std::string>& l) {
+            std::string& head = l[lineOf(l, "step ")];
+            head = head.substr(0, head.find(' ', 5) + 1) + name;
+        };
+    };
     const auto flightLine = [](const char* text) {
         return [=](std::vector<std::string>& l) { l[lineOf(l, "flight ")] = text; };
     };
     const Damage rows[] = {
-        {"another header", [](auto& l) { l[0] = "Zenthari Trader kept game 2"; }, "version"},
+        {"another header", [](auto& l) { l[0] = "Zenthari Trader kept game 3"; }, "version"},
         {"cut short", [](auto& l) { l.resize(l.size() / 2); }, "cut short"},
         {"no end", [](auto& l) { l.pop_back(); }, "cut short"},
         {"runs on", [](auto& l) { l.push_back("more"); }, "runs on"},
@@ -207,6 +237,11 @@ TEST(KeptGame, ADamagedKeptGameIsRefusedWithItsReason) {
          "line", true},
         {"a step elsewhere", [](auto& l) { l[lineOf(l, "step ") + 1].replace(0, 4, "1 7,"); },
          "another galaxy", true},
+        {"a deal of no kind", stepName("bribe 5"), "no known kind", true},
+        {"units that are no number", stepName("sale x Routers"), "no number", true},
+        {"a good without its name", stepName("sale 12"), "without a name", true},
+        {"a loan with more", stepName("loan 5000 Routers"), "no number", true},
+        {"a ship without its name", stepName("ship"), "without a name", true},
     };
     for (const Damage& row : rows) {
         SCOPED_TRACE(row.what);
@@ -230,6 +265,38 @@ TEST(KeptGame, ASectionOfALaterGameIsPassedOver) {
     lines.insert(lines.end() - 1, log.begin(), log.end());
     const KeptGame read = readKeptGame(test::crlfJoined(lines), catalogue);
     EXPECT_TRUE(read.history == steps);
+}
+
+// The first version kept each step's name in English words: read, they show as they are.
+TEST(KeptGame, AGameKeptByTheFirstVersionShowsItsStepsInItsWords) {
+    GameState port = inPort();
+    const UndoHistory steps = stepsInPort(port);
+    const auto inWords = [](const std::vector<UndoStep>& kept) {
+        std::vector<UndoStep> out = kept;
+        for (UndoStep& step : out)
+            step.label = StepName::asWritten(step.label.text().english());
+        return out;
+    };
+    UndoHistory history;
+    history.restore(inWords(steps.undoSteps()), inWords(steps.redoSteps()));
+    std::vector<std::string> lines = test::crlfLines(KeptGameWriter().text(port, {}, history));
+    lines[0] = kKeptGameFirstHeader;
+    for (std::string& line : lines)
+        if (line.starts_with("step ")) line.erase(line.find(" words ") + 1, 6);
+    const KeptGame read = readKeptGame(test::crlfJoined(lines), catalogue);
+    EXPECT_TRUE(read.history == history);
+    EXPECT_EQ(read.history.undoLabel(), "Purchase of 40 Fuel Units");
+}
+
+// A name that would not read back is not written: the game goes on without keeping it.
+TEST(KeptGame, AStepNameThatWouldNotReadBackIsNotWritten) {
+    for (const StepName& name : {StepName::asWritten("two\nlines"), StepName::asWritten("a\rb"),
+                                 StepName{Deal::purchase, 1, {}}, StepName::asWritten({})}) {
+        UndoHistory history;
+        history.record(name, inPort());
+        EXPECT_THROW(KeptGameWriter().text(inPort(), {}, history), std::invalid_argument)
+            << name.text();
+    }
 }
 
 // --- Files --------------------------------------------------------------------------------

@@ -4,14 +4,18 @@
 // exactly, an event's window included; Edit › Undo and Redo in port; a damaged kept game; the
 // games a new game replaces; the window's place at the next start.
 #include "core/flight_draws.h"
+#include "known_market.h"
 #include "storage/file_io.h"
 #include "storage/saved_game.h"
+#include "ui/languages.h"
 #include "ui/support/command_windows.h"
 
 #include <QAction>
 #include <QDir>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 
 #include <filesystem>
 
@@ -57,6 +61,7 @@ class KeptGameTest : public QObject {
     void continueAfterACloseBringsEverythingBack();
     void aQuitWhileAnEventWaitsShowsItsWindowAgainWithItsValues();
     void theEditMenuNamesWhatItUndoesAndIsOffWithoutIt();
+    void aStepShowsInTheLanguageSpokenWhenTheGameGoesOn();
     void aDamagedKeptGameIsSetAsideWithOneMessage();
     void aReplacedGameStaysAndAnEndedGameIsNotKept();
     void theWindowComesBackWhereItWas();
@@ -178,6 +183,27 @@ void KeptGameTest::theEditMenuNamesWhatItUndoesAndIsOffWithoutIt() {
     QTRY_VERIFY(!session.flight());
     QCOMPARE(menuState(m, "undoMenu") + menuState(m, "redoMenu"),
              QStringLiteral("&Undo (off)&Redo (off)"));
+}
+
+void KeptGameTest::aStepShowsInTheLanguageSpokenWhenTheGameGoesOn() {
+    StartedGame s(900000);
+    changeState(s.main, [](GameState& state) {
+        setKnownMarket(state.galaxies[state.currentGalaxy]); // slot 1 sells Motherboards
+    });
+    QVERIFY(s.main.session().buy(MarketKind::tradingPost, 1, "12").done());
+    QCOMPARE(menuState(s.main, "undoMenu"), QStringLiteral("&Undo Purchase of 12 Motherboards"));
+    // The player comes back in German.
+    const auto english = qScopeGuard([] {
+        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+    });
+    QCOMPARE(installTranslations(QStringLiteral(ZT_TRANSLATIONS_DIR), {QStringLiteral("de")}),
+             QStringLiteral("de"));
+    Main& again = restart(s.game);
+    click(widget(&again, "startupForm"), "continueButton");
+    QCOMPARE(menuState(again, "undoMenu"), QStringLiteral("&Rückgängig: 12 Hauptplatinen kaufen"));
 }
 
 void KeptGameTest::aDamagedKeptGameIsSetAsideWithOneMessage() {
