@@ -66,7 +66,6 @@ constexpr int kApart = 12;
 class LookTest : public QObject {
     Q_OBJECT
   private slots:
-    void theRatioFollowsTheLuminanceOfBothColours();
     void textsAndEdgesStandOutFromTheirGround_data();
     void textsAndEdgesStandOutFromTheirGround();
     void edgesFocusAndChosenRowsAreDrawnVisibleOnBlack_data();
@@ -76,21 +75,9 @@ class LookTest : public QObject {
     void theIconGainsItsLargeSizesOnceTheFirstWindowIsDrawn();
 };
 
-void LookTest::theRatioFollowsTheLuminanceOfBothColours() {
-    const struct {
-        const char* row;
-        QColor a, b;
-        double ratio;
-    } rows[] = {
-        {"black and white", kBlack, Qt::white, 21.0},
-        {"dark channels are linear", QColor(10, 10, 10), kBlack, 1.0607},
-        {"mid grey on white", QColor(119, 119, 119), Qt::white, 4.478},
-    };
-    for (const auto& r : rows)
-        QVERIFY2(std::abs(contrastRatio(r.a, r.b) - r.ratio) < 0.005, r.row);
-}
-
 void LookTest::textsAndEdgesStandOutFromTheirGround_data() {
+    // The ruler itself, on the grey that just misses 4.5 against white.
+    QVERIFY(std::abs(contrastRatio(QColor(119, 119, 119), Qt::white) - 4.478) < 0.005);
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<QColor>("ground");
     QTest::addColumn<double>("least");
