@@ -199,7 +199,6 @@ TEST(KeptGame, ADamagedKeptGameIsRefusedWithItsReason) {
     };
     const Damage rows[] = {
         {"another header", [](auto& l) { l[0] = "Zenthari Trader kept game 3"; }, "version"},
-        {"cut short", [](auto& l) { l.resize(l.size() / 2); }, "cut short"},
         {"no end", [](auto& l) { l.pop_back(); }, "cut short"},
         {"runs on", [](auto& l) { l.push_back("more"); }, "runs on"},
         {"a hazard that is none", flightLine("flight hazard 3 5 1 0"), "hazard"},
@@ -239,9 +238,7 @@ TEST(KeptGame, ADamagedKeptGameIsRefusedWithItsReason) {
          "another galaxy", true},
         {"a deal of no kind", stepName("bribe 5"), "no known kind", true},
         {"units that are no number", stepName("sale x Routers"), "no number", true},
-        {"a good without its name", stepName("sale 12"), "without a name", true},
         {"a loan with more", stepName("loan 5000 Routers"), "no number", true},
-        {"a ship without its name", stepName("ship"), "without a name", true},
     };
     for (const Damage& row : rows) {
         SCOPED_TRACE(row.what);

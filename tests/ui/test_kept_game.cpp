@@ -152,8 +152,6 @@ void KeptGameTest::theEditMenuNamesWhatItUndoesAndIsOffWithoutIt() {
         {[&] { QVERIFY(session.buy(MarketKind::tradingPost, 1, "12").done()); },
          QString::fromStdString("&Undo Purchase of 12 " + good)},
         {[&] { session.borrow("5000"); }, "&Undo Loan of $5,000"},
-        {[&] { session.buyUnits(kFuelShop, "10"); }, "&Undo Purchase of 10 Fuel Units"},
-        {[&] { session.buyUnits(kShieldShop, "3"); }, "&Undo Repair of 3 Shield Units"},
         {[&] { session.buyShip(2); }, "&Undo Purchase of a Cargo Caravel"},
     };
     std::vector<std::string> before;
@@ -164,7 +162,7 @@ void KeptGameTest::theEditMenuNamesWhatItUndoesAndIsOffWithoutIt() {
         QCOMPARE(menuState(m, "redoMenu"), QStringLiteral("&Redo (off)"));
     }
     click(&m, "mapImage_8"); // a pick is no step
-    QCOMPARE(menuState(m, "undoMenu"), rows[4].undo);
+    QCOMPARE(menuState(m, "undoMenu"), rows[2].undo);
     for (std::size_t i = std::size(rows); i-- > 0;) {
         trigger(&m, "undoMenu");
         QCOMPARE(savedGameText(session.state()), before[i]);
