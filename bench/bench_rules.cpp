@@ -11,6 +11,7 @@
 #include "market/market.h"
 #include "market/trading.h"
 #include "storage/kept_game.h"
+#include "storage/ledger_file.h"
 #include "travel/flight.h"
 #include "travel/route.h"
 
@@ -75,10 +76,11 @@ void newGameSetup(benchmark::State& bench) {
 BENCHMARK(newGameSetup);
 
 // 1,000 purchases of one unit in one port, each as the game runs it: the rule, the route
-// figures again, the step of the history and the kept game's text handed to the thread that
-// writes it the safe way (flushed to disk) into bench-kept-game/ of the current folder. The
-// counters give the median and the worst purchase as the player waits for it, and the median
-// and worst of the writes behind it, in milliseconds.
+// figures again, the step of the history, the entry of the captain's log and the kept game's
+// text with the log handed to the thread that writes it the safe way (flushed to disk) into
+// bench-kept-game/ of the current folder. The log already holds the 6,000 entries of a long
+// game played to its end. The counters give the median and the worst purchase as the player
+// waits for it, and the median and worst of the writes behind it, in milliseconds.
 void purchasesKeptOnDisk(benchmark::State& bench) {
     namespace fs = std::filesystem;
     const fs::path folder = fs::current_path() / "bench-kept-game";
@@ -94,6 +96,15 @@ void purchasesKeptOnDisk(benchmark::State& bench) {
     zt::selectDestination(s, catalogue(), s.galaxies[9].cell());
     zt::UndoHistory history;
     zt::KeptGameWriter writer;
+    zt::KeptLogWriter logWriter;
+    zt::Ledger ledger;
+    ledger.begin(s);
+    for (int i = 0; i < 6000; ++i) {
+        zt::GameState after = s;
+        after.cash -= 1 + i % 7;
+        ledger.record(zt::EntryKind::Fuel, {}, s, after);
+        s = after;
+    }
     std::vector<double> took, written;
     {
         zt::FileKeeper files;
@@ -104,8 +115,9 @@ void purchasesKeptOnDisk(benchmark::State& bench) {
                 zt::buy(zt::marketHere(s, catalogue(), zt::MarketKind::tradingPost), 1, 1);
             if (!bought.done()) bench.SkipWithError("a purchase was refused");
             zt::selectDestination(s, catalogue(), s.selectedCell);
-            history.record("Purchase of 1 unit", before);
-            files.write(path, writer.text(s, {}, history));
+            history.record({zt::StepName::Deal::purchase, 1, "Bandwidth"}, before);
+            ledger.record(zt::EntryKind::Purchase, {}, before, s);
+            files.write(path, writer.text(s, {}, history, logWriter.sections(ledger, {}, s)));
             const auto handed = std::chrono::steady_clock::now();
             took.push_back(std::chrono::duration<double, std::milli>(handed - start).count());
             // The next purchase comes once this one is on disk, so each write is timed whole.

@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fuzz targets that meet real files share: a private folder for the run, emptied
-// before each input.
+// before each input, and a file read back whole.
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 
 namespace zt::fuzz {
@@ -37,6 +40,16 @@ class Scratch {
 inline Scratch& scratch() {
     static Scratch folder;
     return folder;
+}
+
+// The whole content of the file at `path`, or nothing when it cannot be read.
+inline std::optional<std::string> readWholeFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream content;
+    content << file.rdbuf();
+    if (file.bad()) return std::nullopt;
+    return content.str();
 }
 
 } // namespace zt::fuzz

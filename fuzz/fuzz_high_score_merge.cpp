@@ -5,7 +5,6 @@
 // read whole plus every score entered, and a damaged start is kept once, byte for byte.
 #include "fuzz_files.h"
 #include "fuzz_support.h"
-#include "storage/file_io.h"
 #include "storage/high_scores.h"
 
 #include <fstream>
@@ -35,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         enterHighScore(model.scores[list], *row, name, score);
         fuzz::check(entry.scores == model.scores, "the lists written are not the rule's");
         if (model.damaged && !damagedKept) {
-            fuzz::check(readWholeFile(entry.damagedCopy) == start, "the damaged list was not kept");
+            fuzz::check(fuzz::readWholeFile(entry.damagedCopy) == start,
+                        "the damaged list was not kept");
             damagedKept = true;
         } else {
             fuzz::check(entry.damagedCopy.empty(), "a whole list was kept as damaged");

@@ -137,12 +137,32 @@ int main(int argc, char** argv) {
     UndoHistory history;
     for (int slot = 1; slot <= kSupplySlots; ++slot) {
         const GameState before = port;
-        if (buy(marketHere(port, catalogue, MarketKind::tradingPost), slot, 1).done() &&
-            port != before)
-            history.record("Purchase of 1 unit", before);
+        const Market market = marketHere(port, catalogue, MarketKind::tradingPost);
+        if (buy(market, slot, 1).done() && port != before)
+            history.record({StepName::Deal::purchase, 1, market.names[market.supplies[slot]]},
+                           before);
+    }
+    for (const StepName& name :
+         {StepName{StepName::Deal::loan, 5000, {}}, StepName{StepName::Deal::fuel, 1, {}},
+          StepName{StepName::Deal::ship, 0, catalogue.ships[2].name}}) {
+        const GameState before = port;
+        port.cash += 1; // something to take back
+        history.record(name, before);
     }
     history.undo(port);
     corpus.add("fuzz_kept_game", "in-port", KeptGameWriter().text(port, {}, history));
+    // The same game as the first version kept it, its steps named in English words.
+    std::vector<UndoStep> undo = history.undoSteps(), redo = history.redoSteps();
+    for (auto* steps : {&undo, &redo})
+        for (UndoStep& step : *steps)
+            step.label = StepName::asWritten(step.label.text().english());
+    UndoHistory inWords;
+    inWords.restore(std::move(undo), std::move(redo));
+    std::string firstVersion = KeptGameWriter().text(port, {}, inWords);
+    firstVersion.replace(0, std::string_view(kKeptGameHeader).size(), kKeptGameFirstHeader);
+    for (std::size_t at = 0; (at = firstVersion.find(" words ", at)) != std::string::npos;)
+        firstVersion.erase(at + 1, 6);
+    corpus.add("fuzz_kept_game", "first-version", firstVersion);
     const FlightStage hazard{FlightStage::Step::Hazard, port.currentGalaxy,
                              static_cast<std::int16_t>(galaxyInCell(port, port.selectedCell)),
                              roundedDistance(port.route), 3};

@@ -330,7 +330,7 @@ std::string RandomPlayer::playOne() {
     if (command < 62) {
         done = command < 33 ? trade() : command < 39 ? bank() : command < 57 ? shop() : shipyard();
         // A command in port that changed the game is a step of the history.
-        if (state_ != before) history_.record(done, before);
+        if (state_ != before) history_.record(step_, before);
     } else if (command < 97) {
         done = flight();
         // GO ends the history; a pick alone does not.
@@ -402,6 +402,7 @@ std::string RandomPlayer::buyFrom(MarketKind kind) {
                market.supplyQuantity[slot] >= 0 &&
                state_.cargoInHold <= currentShip(state_, catalogue_).cargoCapacity,
            command + ": the hold or the offer did not add up");
+    step_ = {StepName::Deal::purchase, units, market.names[good]};
     return command + ": bought";
 }
 
@@ -430,6 +431,7 @@ std::string RandomPlayer::sellTo(MarketKind kind) {
         expect(state_.cash == before.cash + 2 * held && state_.cargo[good].quantity == 0 &&
                    state_.cargoInHold == before.cargoInHold - held,
                command + ": the scrap did not add up");
+        step_ = {StepName::Deal::scrapping, held, market.names[good]};
         return command + ": scrapped";
     }
     const std::int64_t most = saleMaximum(market, good);
@@ -449,6 +451,7 @@ std::string RandomPlayer::sellTo(MarketKind kind) {
                state_.cargoInHold == before.cargoInHold - *amount &&
                market.cargo[good].quantity == held - *amount && market.demandQuantity[good] >= 0,
            command + ": the sale did not add up");
+    step_ = {StepName::Deal::sale, *amount, market.names[good]};
     return command + ": sold";
 }
 
@@ -468,6 +471,7 @@ std::string RandomPlayer::bank() {
            command + ": cash and debt did not move together");
     expect(borrowing ? state_.debt <= kDebtCeiling : state_.debt >= 0 && state_.cash >= 0,
            command + ": beyond the bank's limits");
+    step_ = {borrowing ? StepName::Deal::loan : StepName::Deal::repayment, answer.amount, {}};
     return command + ": done";
 }
 
@@ -484,6 +488,7 @@ std::string RandomPlayer::shop() {
                stockLevel(state_, which) == stockLevel(before, which) + answer.units &&
                stockLevel(state_, which) <= stockCapacity(state_, catalogue_, which),
            command + ": the purchase did not add up");
+    step_ = {fuel ? StepName::Deal::fuel : StepName::Deal::shields, answer.units, {}};
     return command + ": bought";
 }
 
@@ -506,6 +511,7 @@ std::string RandomPlayer::shipyard() {
                state_.shields == spec.shieldCapacity && state_.cargo == before.cargo &&
                state_.blackCargo == before.blackCargo,
            command + ": the purchase did not add up");
+    step_ = {StepName::Deal::ship, 0, spec.name};
     if (state_.cargoInHold <= spec.cargoCapacity) return command + ": bought";
     ++counts_.overFullMoves;
     return command + ": bought (hold over-full)";
@@ -595,7 +601,7 @@ std::string RandomPlayer::undoOrRedo() {
         expectUnchanged(before, "undo or redo of nothing");
         return "undo or redo of nothing";
     }
-    const std::string label = steps.back().label;
+    const std::string label = steps.back().label.text().english();
     const std::string expected = savedGameText(steps.back().state);
     const std::string now = savedGameText(state_);
     const int cell = state_.selectedCell;
@@ -623,8 +629,11 @@ std::string RandomPlayer::undoOrRedo() {
 
 std::string RandomPlayer::keepAndGoOn() {
     ++counts_.keptAndRead;
-    const std::string text =
-        keeper_.text(state_, {}, history_, keptLogSections(ledger_, undone_, state_));
+    // The log as the game keeps it, remembering its lines, is the log written afresh.
+    const std::vector<KeptSection> logSections = logKeeper_.sections(ledger_, undone_, state_);
+    expect(logSections == keptLogSections(ledger_, undone_, state_),
+           "the remembered log differs from the log written afresh");
+    const std::string text = keeper_.text(state_, {}, history_, logSections);
     KeptGame read;
     try {
         read = readKeptGame(text, catalogue_);

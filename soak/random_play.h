@@ -13,6 +13,7 @@
 #include "market/trading.h"
 #include "storage/high_scores.h"
 #include "storage/kept_game.h"
+#include "storage/ledger_file.h"
 
 #include <cstdint>
 #include <optional>
@@ -111,7 +112,9 @@ class RandomPlayer {
     GameState state_;
     GameState roundTripped_; // the state last saved and loaded
     UndoHistory history_;    // the commands in port since the arrival
+    StepName step_;          // the name of the last command in port that went through
     KeptGameWriter keeper_;
+    KeptLogWriter logKeeper_;
     Ledger ledger_;
     std::vector<LedgerEntry> undone_; // the entries of the steps to redo, the next last
     std::int64_t ledgerCash_ = 0;     // the log's start plus its money so far

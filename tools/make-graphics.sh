@@ -7,6 +7,9 @@
 #   trade.jpg ...     decorative pictures for the game windows
 #   startup.jpg       title picture shown when the game starts
 #
+# Each picture also comes at twice its size, NAME@2x.jpg beside NAME.jpg, which the game
+# shows on screens scaled up (200 %) so that the pictures stay sharp there.
+#
 # Needs ImageMagick 6 (Debian package "imagemagick"). Every random step uses a fixed
 # seed and all metadata is stripped, so running the script again gives byte-identical files.
 #
@@ -22,9 +25,13 @@ TMP=$(mktemp -d)
 trap 'rm -rf "$TMP"' EXIT
 
 
-# Working size of the map pictures; they are shrunk to 64x64 at the end,
-# which gives smooth edges and fine detail.
+# Working size of the map pictures; they are shrunk to 64x64 (and 128x128 for the
+# pictures at twice the size) at the end, which gives smooth edges and fine detail.
 W=192
+
+# Scale the pictures are drawn at: 1, or 2 for the pictures at twice the size (see
+# at_scale below). The map pictures are drawn at scale 1.
+S=1
 
 # Common JPEG writer options: no metadata, no timestamps, fixed quality.
 JPEG_OPTS=(-strip +set date:create +set date:modify -interlace none
@@ -81,7 +88,9 @@ orient() {
 #   spiral OUT SEED ARMS TWIST SHARPNESS DISC_FALLOFF BULGE_SIZE [BAR]
 spiral() {
     local out=$1 seed=$2 arms=$3 twist=$4 sharp=$5 fall=$6 bulge=$7 bar=${8:-0}
-    cloud "$TMP/mottle.miff" "$seed" "$W" 2
+    # the mottle is made at scale 1 and enlarged, so both scales show the same galaxy
+    cloud "$TMP/mottle.miff" "$seed" "$((W / S))" 2
+    [ "$S" = 1 ] || convert "$TMP/mottle.miff" -resize "${W}x${W}" "$TMP/mottle.miff"
     convert -size "${W}x${W}" xc: "$TMP/mottle.miff" -fx "
         px=(i-w/2)/(w/2); py=(j-h/2)/(h/2);
         rad=hypot(px,py)+0.001; ang=atan2(py,px);
@@ -95,12 +104,15 @@ spiral() {
 }
 
 # finish a map picture: colour layers already screened together in IN;
-# add the star background, shrink and save
+# add the star background, shrink and save, at 64x64 and at twice that (the same stars,
+# each on two by two pixels)
 #   finish_map IN NUMBER STAR_SEED
 finish_map() {
     starlayer "$TMP/stars.miff" 64 64 "$3" 1.1
     convert "$1" -resize 64x64 "$TMP/stars.miff" -compose screen -composite \
         "${JPEG_OPTS[@]}" "$OUT/$2.jpg"
+    convert "$1" -resize 128x128 \( "$TMP/stars.miff" -scale 200% \) \
+        -compose screen -composite "${JPEG_OPTS[@]}" "$OUT/$2@2x.jpg"
 }
 
 # ---------------------------------------------------------------------------
@@ -269,153 +281,189 @@ finish_map "$TMP/m.miff" 16 26
 # Window pictures
 # ---------------------------------------------------------------------------
 
-# starry background with a faint coloured haze
-#   starbg OUT WIDTH HEIGHT SEED HAZE_COLOUR
+# The window pictures are drawn once at each scale S, 1 and 2. Their coordinates, sizes
+# and blurs are written as at scale 1: at scale 2 every -draw goes through AFFINE (twice
+# the size, and half a pixel along, because a drawing coordinate names the centre of a
+# pixel), and sizes, offsets and blurs are multiplied by S with sc. AT ends the file name.
+# convert forgets the affine at each -composite: it is given again after one.
+#   at_scale S
+at_scale() {
+    S=$1
+    if [ "$S" = 1 ]; then
+        AFFINE=() AT=""
+    else
+        AFFINE=(-affine "$S,0,0,$S,$(sc 0.5 -0.5),$(sc 0.5 -0.5)") AT="@${S}x"
+    fi
+}
+
+# a number of scale 1 at scale S, plus an optional second number of scale 1
+#   sc NUMBER [ADD]
+sc() { awk -v v="$1" -v a="${2:-0}" -v s="$S" 'BEGIN { print v * s + a }'; }
+
+# starry background with a faint coloured haze; the sky is made at scale 1 and enlarged
+# (the haze smoothly, each star onto S by S pixels), so both scales show the same stars
+#   starbg OUT WIDTH HEIGHT SEED HAZE_COLOUR   (size at scale 1)
 starbg() {
-    local out=$1 w=$2 h=$3 seed=$4 haze=$5
+    local out=$1 w=$2 h=$3 seed=$4 haze=$5 stars=() smooth=()
+    if [ "$S" != 1 ]; then
+        stars=(-scale "$((100 * S))%") smooth=(-resize "$((100 * S))%")
+    fi
     starlayer "$TMP/bs1.miff" "$w" "$h" "$seed" 1.2
     starlayer "$TMP/bs2.miff" "$w" "$h" "$((seed + 500))" 0.12
-    convert "$TMP/bs2.miff" \( +clone -blur 0x1.2 -level 0,35% \) \
+    convert "$TMP/bs2.miff" "${stars[@]}" \( +clone -blur "0x$(sc 1.2)" -level 0,35% \) \
         -compose screen -composite "$TMP/bs2b.miff"
     convert -size "$((w > h ? w : h))x$((w > h ? w : h))" -seed "$((seed + 900))" \
         plasma:fractal -colorspace gray -blur 0x10 -auto-level -crop "${w}x${h}+0+0" +repage \
-        -level 35%,100% +level 0,30% "$TMP/haze.miff"
+        -level 35%,100% +level 0,30% "${smooth[@]}" "$TMP/haze.miff"
     ramp "$TMP/hr.miff" "$haze"
+    [ "$S" = 1 ] || convert "$TMP/bs1.miff" "${stars[@]}" "$TMP/bs1.miff"
     convert "$TMP/haze.miff" "$TMP/hr.miff" -clut \
         "$TMP/bs1.miff" -compose screen -composite \
         "$TMP/bs2b.miff" -compose screen -composite "$out"
 }
 
 # add a soft glow of the picture to itself, then save as JPEG
-#   glow_save IN NAME
+#   glow_save IN NAME   (NAME without .jpg)
 glow_save() {
-    convert "$1" \( +clone -blur 0x3 +level 0,45% \) -compose screen -composite \
-        "${JPEG_OPTS[@]}" "$OUT/$2"
+    convert "$1" \( +clone -blur "0x$(sc 3)" +level 0,45% \) -compose screen -composite \
+        "${JPEG_OPTS[@]}" "$OUT/$2$AT.jpg"
 }
 
-# trade.jpg: space station with cargo crates floating in front of it
-starbg "$TMP/bg.miff" 160 120 301 '#203060'
-convert "$TMP/bg.miff" -stroke none \
-    -fill '#405060' -draw "ellipse 52,44 42,14 0,360" \
-    -fill black     -draw "ellipse 52,44 32,9 0,360" \
-    -fill '#8090a0' -draw "rectangle 48,18 56,70" \
-    -fill '#b0c0d0' -draw "circle 52,44 62,44" \
-    -fill '#ffd060' -draw "circle 52,44 55,44" \
-    -fill '#203040' -draw "rectangle 20,42 84,46" \
-    -fill '#2050a0' -draw "rectangle 6,38 20,50" -draw "rectangle 84,38 98,50" \
-    -stroke '#4a2a08' -strokewidth 1.5 \
-    -fill '#a86a24' -draw "rectangle 92,72 122,100" \
-    -fill '#c08030' -draw "rectangle 124,80 150,106" \
-    -fill '#946020' -draw "rectangle 104,50 128,70" \
-    -fill none \
-    -draw "line 92,72 122,100" -draw "line 122,72 92,100" \
-    -draw "line 124,80 150,106" -draw "line 150,80 124,106" \
-    -draw "line 104,50 128,70" -draw "line 128,50 104,70" \
-    -stroke none -fill '#60ff80' -draw "circle 60,104 62,104" -draw "circle 76,96 77,96" \
-    "$TMP/p.miff"
-glow_save "$TMP/p.miff" trade.jpg
+# The window pictures at scale S.
+window_pictures() {
+    at_scale "$1"
+    local pw=$((160 * S)) ph=$((120 * S))
 
-# blackmarket.jpg: crates in red light, a dark ship without running lights
-starbg "$TMP/bg.miff" 160 120 302 '#400818'
-convert "$TMP/bg.miff" -stroke none \
-    -fill '#1a0c10' -stroke '#602030' -strokewidth 1 \
-    -draw "polygon 10,40 70,30 100,38 70,46 10,44" \
-    -draw "polygon 30,36 44,20 54,32" -draw "polygon 30,44 44,58 54,42" \
-    -stroke none -fill '#ff2020' -draw "circle 96,38 97,38" \
-    -fill '#300810' -stroke '#a02030' -strokewidth 1.5 \
-    -draw "rectangle 70,76 104,108" -draw "rectangle 108,84 140,112" \
-    -draw "rectangle 86,54 116,74" \
-    -fill none -draw "line 70,92 104,92" -draw "line 87,76 87,108" \
-    -draw "line 108,98 140,98" -draw "line 124,84 124,112" \
-    -stroke none -fill '#ff4030' -draw "circle 130,30 134,30" \
-    -fill '#ffa060' -draw "circle 130,30 131,30" \
-    "$TMP/p.miff"
-convert "$TMP/p.miff" \( -size 160x120 radial-gradient:'#801010'-black -roll +25+20 \) \
-    -compose screen -composite "$TMP/p2.miff"
-glow_save "$TMP/p2.miff" blackmarket.jpg
+    # trade.jpg: space station with cargo crates floating in front of it
+    starbg "$TMP/bg.miff" 160 120 301 '#203060'
+    convert "$TMP/bg.miff" "${AFFINE[@]}" -stroke none \
+        -fill '#405060' -draw "ellipse 52,44 42,14 0,360" \
+        -fill black     -draw "ellipse 52,44 32,9 0,360" \
+        -fill '#8090a0' -draw "rectangle 48,18 56,70" \
+        -fill '#b0c0d0' -draw "circle 52,44 62,44" \
+        -fill '#ffd060' -draw "circle 52,44 55,44" \
+        -fill '#203040' -draw "rectangle 20,42 84,46" \
+        -fill '#2050a0' -draw "rectangle 6,38 20,50" -draw "rectangle 84,38 98,50" \
+        -stroke '#4a2a08' -strokewidth 1.5 \
+        -fill '#a86a24' -draw "rectangle 92,72 122,100" \
+        -fill '#c08030' -draw "rectangle 124,80 150,106" \
+        -fill '#946020' -draw "rectangle 104,50 128,70" \
+        -fill none \
+        -draw "line 92,72 122,100" -draw "line 122,72 92,100" \
+        -draw "line 124,80 150,106" -draw "line 150,80 124,106" \
+        -draw "line 104,50 128,70" -draw "line 128,50 104,70" \
+        -stroke none -fill '#60ff80' -draw "circle 60,104 62,104" -draw "circle 76,96 77,96" \
+        "$TMP/p.miff"
+    glow_save "$TMP/p.miff" trade
 
-# pirates.jpg: a jagged dark ship firing red lasers
-starbg "$TMP/bg.miff" 160 120 307 '#300810'
-convert -size 160x120 xc:black -stroke '#ff2010' -strokewidth 2 \
-    -draw "line 96,56 158,30" -draw "line 96,66 158,92" -blur 0x2 "$TMP/beam.miff"
-convert "$TMP/bg.miff" "$TMP/beam.miff" -compose screen -composite \
-    -stroke '#ff6040' -strokewidth 1 \
-    -draw "line 96,56 158,30" -draw "line 96,66 158,92" \
-    -stroke '#501010' -fill '#241418' \
-    -draw "polygon 10,60 40,40 30,26 62,44 100,54 86,61 100,68 62,78 30,96 40,80" \
-    -fill '#3a1a20' -draw "polygon 40,52 70,50 84,61 70,72 40,70 50,61" \
-    -stroke none -fill '#ff3020' -draw "circle 70,61 73,61" \
-    -fill '#ffd0a0' -draw "circle 70,61 71,61" \
-    -fill '#ff8020' -draw "circle 14,60 16,60" \
-    -fill '#e0d8c8' -draw "circle 128,100 136,100" -draw "rectangle 123,104 133,110" \
-    -fill '#241418' -draw "circle 125,99 127,99" -draw "circle 131,99 133,99" \
-    -stroke '#e0d8c8' -strokewidth 2 -draw "line 116,92 140,112" -draw "line 140,92 116,112" \
-    "$TMP/p.miff"
-glow_save "$TMP/p.miff" pirates.jpg
+    # blackmarket.jpg: crates in red light, a dark ship without running lights
+    starbg "$TMP/bg.miff" 160 120 302 '#400818'
+    convert "$TMP/bg.miff" "${AFFINE[@]}" -stroke none \
+        -fill '#1a0c10' -stroke '#602030' -strokewidth 1 \
+        -draw "polygon 10,40 70,30 100,38 70,46 10,44" \
+        -draw "polygon 30,36 44,20 54,32" -draw "polygon 30,44 44,58 54,42" \
+        -stroke none -fill '#ff2020' -draw "circle 96,38 97,38" \
+        -fill '#300810' -stroke '#a02030' -strokewidth 1.5 \
+        -draw "rectangle 70,76 104,108" -draw "rectangle 108,84 140,112" \
+        -draw "rectangle 86,54 116,74" \
+        -fill none -draw "line 70,92 104,92" -draw "line 87,76 87,108" \
+        -draw "line 108,98 140,98" -draw "line 124,84 124,112" \
+        -stroke none -fill '#ff4030' -draw "circle 130,30 134,30" \
+        -fill '#ffa060' -draw "circle 130,30 131,30" \
+        "$TMP/p.miff"
+    convert "$TMP/p.miff" \
+        \( -size "${pw}x${ph}" radial-gradient:'#801010'-black -roll "+$((25 * S))+$((20 * S))" \) \
+        -compose screen -composite "$TMP/p2.miff"
+    glow_save "$TMP/p2.miff" blackmarket
 
-# irs.jpg: patrol cruiser of the tax authority with a badge and flashing lights
-starbg "$TMP/bg.miff" 160 120 308 '#101840'
-convert "$TMP/bg.miff" \
-    -stroke '#404860' -strokewidth 1 -fill '#c8ccd8' \
-    -draw "polygon 8,78 30,66 90,62 112,72 90,82 30,84" \
-    -fill '#3050a0' -draw "rectangle 30,72 90,75" \
-    -stroke none \
-    -fill '#ff2020' -draw "circle 50,63 53,63" \
-    -fill '#2060ff' -draw "circle 66,62 69,62" \
-    -stroke '#806010' -strokewidth 1.5 -fill '#e0b030' \
-    -draw "path 'M 120,18 L 150,26 L 148,56 C 146,70 132,78 120,84 C 108,78 94,70 92,56 L 90,26 Z'" \
-    -stroke none -fill '#fff0b0' \
-    -draw "polygon 120,34 124,45 136,45 126,52 130,63 120,56 110,63 114,52 104,45 116,45" \
-    "$TMP/p.miff"
-glow_save "$TMP/p.miff" irs.jpg
+    # pirates.jpg: a jagged dark ship firing red lasers
+    starbg "$TMP/bg.miff" 160 120 307 '#300810'
+    convert -size "${pw}x${ph}" xc:black "${AFFINE[@]}" -stroke '#ff2010' -strokewidth 2 \
+        -draw "line 96,56 158,30" -draw "line 96,66 158,92" -blur "0x$(sc 2)" "$TMP/beam.miff"
+    convert "$TMP/bg.miff" "$TMP/beam.miff" -compose screen -composite "${AFFINE[@]}" \
+        -stroke '#ff6040' -strokewidth 1 \
+        -draw "line 96,56 158,30" -draw "line 96,66 158,92" \
+        -stroke '#501010' -fill '#241418' \
+        -draw "polygon 10,60 40,40 30,26 62,44 100,54 86,61 100,68 62,78 30,96 40,80" \
+        -fill '#3a1a20' -draw "polygon 40,52 70,50 84,61 70,72 40,70 50,61" \
+        -stroke none -fill '#ff3020' -draw "circle 70,61 73,61" \
+        -fill '#ffd0a0' -draw "circle 70,61 71,61" \
+        -fill '#ff8020' -draw "circle 14,60 16,60" \
+        -fill '#e0d8c8' -draw "circle 128,100 136,100" -draw "rectangle 123,104 133,110" \
+        -fill '#241418' -draw "circle 125,99 127,99" -draw "circle 131,99 133,99" \
+        -stroke '#e0d8c8' -strokewidth 2 -draw "line 116,92 140,112" -draw "line 140,92 116,112" \
+        "$TMP/p.miff"
+    glow_save "$TMP/p.miff" pirates
 
-# hazard.jpg: warning sign in front of tumbling rocks
-starbg "$TMP/bg.miff" 160 120 309 '#302008'
-convert "$TMP/bg.miff" -stroke none \
-    -fill '#584838' -draw "polygon 12,20 30,12 44,22 40,40 22,44 10,34" \
-    -fill '#483c30' -draw "polygon 120,86 136,80 150,92 144,110 126,112 116,100" \
-    -fill '#6a5a48' -draw "polygon 128,16 140,14 146,26 136,32 126,28" \
-    -fill '#3e342a' -draw "polygon 16,92 26,88 32,98 24,106 14,102" \
-    -fill '#302820' -draw "circle 24,28 27,28" -draw "circle 134,96 138,96" \
-    -stroke '#201000' -strokewidth 2 -fill '#f0c000' \
-    -draw "polygon 80,14 122,96 38,96" \
-    -stroke none -fill '#181008' \
-    -draw "polygon 76,40 84,40 82,74 78,74" -draw "circle 80,84 84,84" \
-    "$TMP/p.miff"
-glow_save "$TMP/p.miff" hazard.jpg
+    # irs.jpg: patrol cruiser of the tax authority with a badge and flashing lights
+    starbg "$TMP/bg.miff" 160 120 308 '#101840'
+    convert "$TMP/bg.miff" "${AFFINE[@]}" \
+        -stroke '#404860' -strokewidth 1 -fill '#c8ccd8' \
+        -draw "polygon 8,78 30,66 90,62 112,72 90,82 30,84" \
+        -fill '#3050a0' -draw "rectangle 30,72 90,75" \
+        -stroke none \
+        -fill '#ff2020' -draw "circle 50,63 53,63" \
+        -fill '#2060ff' -draw "circle 66,62 69,62" \
+        -stroke '#806010' -strokewidth 1.5 -fill '#e0b030' \
+        -draw "path 'M 120,18 L 150,26 L 148,56 C 146,70 132,78 120,84 C 108,78 94,70 92,56 L 90,26 Z'" \
+        -stroke none -fill '#fff0b0' \
+        -draw "polygon 120,34 124,45 136,45 126,52 130,63 120,56 110,63 114,52 104,45 116,45" \
+        "$TMP/p.miff"
+    glow_save "$TMP/p.miff" irs
 
-# startup.jpg: title picture, a big spiral galaxy over a planet's edge (the window
-# shows the title itself, so the picture carries no text)
-W=256
-spiral "$TMP/g.miff" 401 2 3.2 3 3.0 40
-orient "$TMP/g.miff" "$TMP/g2.miff" 55 -18
-ramp "$TMP/r.miff" '#101840' '#4060d0' '#c0b0ff' '#fff8f0'
-tint "$TMP/g2.miff" "$TMP/r.miff" "$TMP/gal.miff"
-starbg "$TMP/bg.miff" 320 200 310 '#281040'
-convert -size 320x200 xc:black -fill '#103060' -draw "circle 160,560 160,186" \
-    -blur 0x10 "$TMP/atmo.miff"
-convert "$TMP/bg.miff" \
-    \( "$TMP/gal.miff" -resize 220x220 \) -geometry +120-30 -compose screen -composite \
-    "$TMP/atmo.miff" -compose screen -composite \
-    -compose over -fill '#06101c' -draw "circle 160,566 160,194" \
-    -fill none -stroke '#4080c0' -strokewidth 1 -draw "arc -206,194 526,938 240,300" \
-    "${JPEG_OPTS[@]}" "$OUT/startup.jpg"
+    # hazard.jpg: warning sign in front of tumbling rocks
+    starbg "$TMP/bg.miff" 160 120 309 '#302008'
+    convert "$TMP/bg.miff" "${AFFINE[@]}" -stroke none \
+        -fill '#584838' -draw "polygon 12,20 30,12 44,22 40,40 22,44 10,34" \
+        -fill '#483c30' -draw "polygon 120,86 136,80 150,92 144,110 126,112 116,100" \
+        -fill '#6a5a48' -draw "polygon 128,16 140,14 146,26 136,32 126,28" \
+        -fill '#3e342a' -draw "polygon 16,92 26,88 32,98 24,106 14,102" \
+        -fill '#302820' -draw "circle 24,28 27,28" -draw "circle 134,96 138,96" \
+        -stroke '#201000' -strokewidth 2 -fill '#f0c000' \
+        -draw "polygon 80,14 122,96 38,96" \
+        -stroke none -fill '#181008' \
+        -draw "polygon 76,40 84,40 82,74 78,74" -draw "circle 80,84 84,84" \
+        "$TMP/p.miff"
+    glow_save "$TMP/p.miff" hazard
 
-# about.jpg: a ringed planet and a small ship passing by
-starbg "$TMP/bg.miff" 160 160 311 '#102040'
-convert -size 160x160 radial-gradient:'#f8c080'-'#301000' -roll -16-16 \
-    \( -size 160x160 xc:black -fill white -draw "circle 80,80 80,34" \) \
-    -alpha off -compose copy_opacity -composite "$TMP/planet.miff"
-convert "$TMP/bg.miff" -fill none -stroke '#806850' -strokewidth 3 \
-    -draw "ellipse 80,80 70,16 180,360" \
-    "$TMP/planet.miff" -compose over -composite \
-    -compose over -fill none -stroke '#c0a070' -strokewidth 3 \
-    -draw "ellipse 80,80 70,16 0,180" \
-    -stroke '#604830' -strokewidth 1 -draw "ellipse 80,80 60,12 0,180" \
-    -stroke '#202830' -strokewidth 1 -fill '#d0d8e0' \
-    -draw "polygon 112,132 126,126 142,128 148,132 142,136 126,138" \
-    -stroke none -fill '#60c0ff' -draw "rectangle 108,130 112,134" \
-    "$TMP/p.miff"
-glow_save "$TMP/p.miff" about.jpg
+    # startup.jpg: title picture, a big spiral galaxy over a planet's edge (the window
+    # shows the title itself, so the picture carries no text)
+    W=$((256 * S))
+    spiral "$TMP/g.miff" 401 2 3.2 3 3.0 40
+    orient "$TMP/g.miff" "$TMP/g2.miff" 55 -18
+    ramp "$TMP/r.miff" '#101840' '#4060d0' '#c0b0ff' '#fff8f0'
+    tint "$TMP/g2.miff" "$TMP/r.miff" "$TMP/gal.miff"
+    starbg "$TMP/bg.miff" 320 200 310 '#281040'
+    convert -size "$((320 * S))x$((200 * S))" xc:black "${AFFINE[@]}" \
+        -fill '#103060' -draw "circle 160,560 160,186" -blur "0x$(sc 10)" "$TMP/atmo.miff"
+    convert "$TMP/bg.miff" \
+        \( "$TMP/gal.miff" -resize "$((220 * S))x$((220 * S))" \) \
+        -geometry "+$((120 * S))-$((30 * S))" -compose screen -composite \
+        "$TMP/atmo.miff" -compose screen -composite \
+        -compose over "${AFFINE[@]}" -fill '#06101c' -draw "circle 160,566 160,194" \
+        -fill none -stroke '#4080c0' -strokewidth 1 -draw "arc -206,194 526,938 240,300" \
+        "${JPEG_OPTS[@]}" "$OUT/startup$AT.jpg"
+
+    # about.jpg: a ringed planet and a small ship passing by
+    starbg "$TMP/bg.miff" 160 160 311 '#102040'
+    convert -size "${pw}x${pw}" radial-gradient:'#f8c080'-'#301000' \
+        -roll "-$((16 * S))-$((16 * S))" \
+        \( -size "${pw}x${pw}" xc:black "${AFFINE[@]}" -fill white -draw "circle 80,80 80,34" \) \
+        -alpha off -compose copy_opacity -composite "$TMP/planet.miff"
+    convert "$TMP/bg.miff" "${AFFINE[@]}" -fill none -stroke '#806850' -strokewidth 3 \
+        -draw "ellipse 80,80 70,16 180,360" \
+        "$TMP/planet.miff" -compose over -composite "${AFFINE[@]}" \
+        -compose over -fill none -stroke '#c0a070' -strokewidth 3 \
+        -draw "ellipse 80,80 70,16 0,180" \
+        -stroke '#604830' -strokewidth 1 -draw "ellipse 80,80 60,12 0,180" \
+        -stroke '#202830' -strokewidth 1 -fill '#d0d8e0' \
+        -draw "polygon 112,132 126,126 142,128 148,132 142,136 126,138" \
+        -stroke none -fill '#60c0ff' -draw "rectangle 108,130 112,134" \
+        "$TMP/p.miff"
+    glow_save "$TMP/p.miff" about
+}
+
+window_pictures 1
+window_pictures 2
 
 echo "pictures written to $OUT/"

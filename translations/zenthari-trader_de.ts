@@ -1099,6 +1099,14 @@ Bilder und Klänge stammen aus den eigenen Werkzeugen des Spiels.</translation>
         <source>The game in progress cannot be kept in %1. Save it with File › Save Game before you quit.</source>
         <translation>Das laufende Spiel kann nicht in %1 aufbewahrt werden. Speichern Sie es vor dem Beenden mit Datei › Spiel speichern.</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
 </context>
 <context>
     <name>zt::MapView</name>
@@ -1297,6 +1305,13 @@ Bilder und Klänge stammen aus den eigenen Werkzeugen des Spiels.</translation>
     </message>
 </context>
 <context>
+    <name>zt::ReasonLabel</name>
+    <message>
+        <source>Only numbers can be typed here.</source>
+        <translation>Hier können nur Zahlen eingegeben werden.</translation>
+    </message>
+</context>
+<context>
     <name>zt::RoutePanel</name>
     <message>
         <source>Map Information (click on galaxy to view):</source>
@@ -1329,6 +1344,14 @@ Bilder und Klänge stammen aus den eigenen Werkzeugen des Spiels.</translation>
     <message>
         <source>Zenthari Bridge Toll:</source>
         <translation>Zenthari-Brückenmaut:</translation>
+    </message>
+    <message>
+        <source>Not enough fuel</source>
+        <translation>Nicht genug Treibstoff</translation>
+    </message>
+    <message>
+        <source>Not enough cash</source>
+        <translation>Nicht genug Bargeld</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1729,154 @@ Strafen und Honorare kommen zu Ihren Schulden hinzu, sie werden nicht von Ihrem 
     <message>
         <source>is not a regular file</source>
         <translation>ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Nothing can be bought while your cash is below $0.</source>
+        <translation>Solange Ihr Bargeld unter $0 liegt, können Sie nichts kaufen.</translation>
+    </message>
+    <message>
+        <source>Your cash does not pay for a single unit.</source>
+        <translation>Ihr Bargeld reicht nicht für eine einzige Einheit.</translation>
+    </message>
+    <message>
+        <source>Not enough cash for %1 units: you can buy %2.</source>
+        <translation>Nicht genug Bargeld für %1 Einheiten: Sie können %2 kaufen.</translation>
+    </message>
+    <message>
+        <source>Only %1 for sale here.</source>
+        <translation>Hier sind nur %1 zu haben.</translation>
+    </message>
+    <message>
+        <source>Nothing is left for sale here.</source>
+        <translation>Hier ist nichts mehr zu haben.</translation>
+    </message>
+    <message>
+        <source>The hold has room for only %1 more.</source>
+        <translation>Im Laderaum ist nur noch Platz für %1.</translation>
+    </message>
+    <message>
+        <source>The hold is full.</source>
+        <translation>Der Laderaum ist voll.</translation>
+    </message>
+    <message>
+        <source>The tank has room for only %1 more.</source>
+        <translation>In den Tank passen nur noch %1.</translation>
+    </message>
+    <message>
+        <source>The tank is full.</source>
+        <translation>Der Tank ist voll.</translation>
+    </message>
+    <message>
+        <source>The shields need only %1 more.</source>
+        <translation>Den Schilden fehlen nur noch %1.</translation>
+    </message>
+    <message>
+        <source>The shields are at full strength.</source>
+        <translation>Die Schilde sind bei voller Stärke.</translation>
+    </message>
+    <message>
+        <source>You own only %1.</source>
+        <translation>Sie besitzen nur %1.</translation>
+    </message>
+    <message>
+        <source>You have none left to sell.</source>
+        <translation>Sie haben nichts mehr davon zu verkaufen.</translation>
+    </message>
+    <message>
+        <source>This galaxy buys only %1 more.</source>
+        <translation>Diese Galaxie kauft nur noch %1.</translation>
+    </message>
+    <message>
+        <source>This galaxy buys no more of it.</source>
+        <translation>Diese Galaxie kauft nichts mehr davon.</translation>
+    </message>
+    <message>
+        <source>The bank lends up to %1 more.</source>
+        <translation>Die Bank leiht Ihnen höchstens noch %1.</translation>
+    </message>
+    <message>
+        <source>The bank lends nothing more until you repay some of the debt.</source>
+        <translation>Die Bank leiht Ihnen nichts mehr, bis Sie einen Teil der Schulden zurückzahlen.</translation>
+    </message>
+    <message>
+        <source>Only whole numbers are accepted.</source>
+        <translation>Nur ganze Zahlen sind erlaubt.</translation>
+    </message>
+    <message>
+        <source>An amount cannot be below 0.</source>
+        <translation>Ein Betrag kann nicht unter 0 liegen.</translation>
+    </message>
+    <message>
+        <source>Sell at least one unit.</source>
+        <translation>Verkaufen Sie mindestens eine Einheit.</translation>
+    </message>
+    <message>
+        <source>You owe the bank nothing.</source>
+        <translation>Sie schulden der Bank nichts.</translation>
+    </message>
+    <message>
+        <source>You owe only %1.</source>
+        <translation>Sie schulden nur %1.</translation>
+    </message>
+    <message>
+        <source>You have no cash to repay with.</source>
+        <translation>Sie haben kein Bargeld zum Zurückzahlen.</translation>
+    </message>
+    <message>
+        <source>You have only %1 in cash.</source>
+        <translation>Sie haben nur %1 Bargeld.</translation>
+    </message>
+    <message>
+        <source>Cash cannot go above %1.</source>
+        <translation>Das Bargeld kann %1 nicht übersteigen.</translation>
+    </message>
+    <message>
+        <source>There is no such ship.</source>
+        <translation>Dieses Schiff gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>You already fly this ship.</source>
+        <translation>Sie fliegen dieses Schiff bereits.</translation>
+    </message>
+    <message>
+        <source>Your net cash of %1 does not cover its price of %2.</source>
+        <translation>Ihr Nettobargeld von %1 deckt seinen Preis von %2 nicht.</translation>
+    </message>
+    <message>
+        <source>Purchase of %1 %2</source>
+        <translation>%1 %2 kaufen</translation>
+    </message>
+    <message>
+        <source>Sale of %1 %2</source>
+        <translation>%1 %2 verkaufen</translation>
+    </message>
+    <message>
+        <source>Scrapping of %1 %2</source>
+        <translation>%1 %2 verschrotten</translation>
+    </message>
+    <message>
+        <source>Purchase of %1 Fuel Units</source>
+        <translation>%1 Treibstoffeinheiten kaufen</translation>
+    </message>
+    <message>
+        <source>Repair of %1 Shield Units</source>
+        <translation>%1 Schildeinheiten reparieren</translation>
+    </message>
+    <message>
+        <source>Loan of %1</source>
+        <translation>%1 leihen</translation>
+    </message>
+    <message>
+        <source>Repayment of %1</source>
+        <translation>%1 zurückzahlen</translation>
+    </message>
+    <message>
+        <source>Purchase of an %1</source>
+        <translation>%1 kaufen</translation>
+    </message>
+    <message>
+        <source>Purchase of a %1</source>
+        <translation>%1 kaufen</translation>
     </message>
 </context>
 <context>

@@ -1099,6 +1099,14 @@ Imágenes y sonidos creados con las herramientas del juego.</translation>
         <source>The game in progress cannot be kept in %1. Save it with File › Save Game before you quit.</source>
         <translation>La partida en curso no se puede conservar en %1. Guárdela con Archivo › Guardar partida antes de salir.</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer: %1</translation>
+    </message>
 </context>
 <context>
     <name>zt::MapView</name>
@@ -1297,6 +1305,13 @@ Imágenes y sonidos creados con las herramientas del juego.</translation>
     </message>
 </context>
 <context>
+    <name>zt::ReasonLabel</name>
+    <message>
+        <source>Only numbers can be typed here.</source>
+        <translation>Aquí solo se pueden escribir números.</translation>
+    </message>
+</context>
+<context>
     <name>zt::RoutePanel</name>
     <message>
         <source>Map Information (click on galaxy to view):</source>
@@ -1329,6 +1344,14 @@ Imágenes y sonidos creados con las herramientas del juego.</translation>
     <message>
         <source>Zenthari Bridge Toll:</source>
         <translation>Peaje del puente de Zenthari:</translation>
+    </message>
+    <message>
+        <source>Not enough fuel</source>
+        <translation>No hay suficiente combustible</translation>
+    </message>
+    <message>
+        <source>Not enough cash</source>
+        <translation>No hay suficiente efectivo</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1729,154 @@ Las multas y los honorarios se suman a su deuda; no se cobran de su efectivo. Lo
     <message>
         <source>is not a regular file</source>
         <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Nothing can be bought while your cash is below $0.</source>
+        <translation>No puede comprar nada mientras su efectivo esté por debajo de $0.</translation>
+    </message>
+    <message>
+        <source>Your cash does not pay for a single unit.</source>
+        <translation>Su efectivo no alcanza para una sola unidad.</translation>
+    </message>
+    <message>
+        <source>Not enough cash for %1 units: you can buy %2.</source>
+        <translation>No tiene efectivo suficiente para %1 unidades: puede comprar %2.</translation>
+    </message>
+    <message>
+        <source>Only %1 for sale here.</source>
+        <translation>Aquí solo hay %1 a la venta.</translation>
+    </message>
+    <message>
+        <source>Nothing is left for sale here.</source>
+        <translation>Aquí ya no queda nada a la venta.</translation>
+    </message>
+    <message>
+        <source>The hold has room for only %1 more.</source>
+        <translation>En la bodega solo caben %1 más.</translation>
+    </message>
+    <message>
+        <source>The hold is full.</source>
+        <translation>La bodega está llena.</translation>
+    </message>
+    <message>
+        <source>The tank has room for only %1 more.</source>
+        <translation>En el depósito solo caben %1 más.</translation>
+    </message>
+    <message>
+        <source>The tank is full.</source>
+        <translation>El depósito está lleno.</translation>
+    </message>
+    <message>
+        <source>The shields need only %1 more.</source>
+        <translation>Al escudo solo le faltan %1.</translation>
+    </message>
+    <message>
+        <source>The shields are at full strength.</source>
+        <translation>El escudo está a plena potencia.</translation>
+    </message>
+    <message>
+        <source>You own only %1.</source>
+        <translation>Solo tiene %1.</translation>
+    </message>
+    <message>
+        <source>You have none left to sell.</source>
+        <translation>No le queda nada que vender.</translation>
+    </message>
+    <message>
+        <source>This galaxy buys only %1 more.</source>
+        <translation>Esta galaxia solo compra %1 más.</translation>
+    </message>
+    <message>
+        <source>This galaxy buys no more of it.</source>
+        <translation>Esta galaxia ya no compra más.</translation>
+    </message>
+    <message>
+        <source>The bank lends up to %1 more.</source>
+        <translation>El banco le presta como máximo %1 más.</translation>
+    </message>
+    <message>
+        <source>The bank lends nothing more until you repay some of the debt.</source>
+        <translation>El banco no le presta nada más hasta que devuelva parte de la deuda.</translation>
+    </message>
+    <message>
+        <source>Only whole numbers are accepted.</source>
+        <translation>Solo se aceptan números enteros.</translation>
+    </message>
+    <message>
+        <source>An amount cannot be below 0.</source>
+        <translation>Una cantidad no puede ser menor que 0.</translation>
+    </message>
+    <message>
+        <source>Sell at least one unit.</source>
+        <translation>Venda al menos una unidad.</translation>
+    </message>
+    <message>
+        <source>You owe the bank nothing.</source>
+        <translation>No le debe nada al banco.</translation>
+    </message>
+    <message>
+        <source>You owe only %1.</source>
+        <translation>Solo debe %1.</translation>
+    </message>
+    <message>
+        <source>You have no cash to repay with.</source>
+        <translation>No tiene efectivo con que pagar.</translation>
+    </message>
+    <message>
+        <source>You have only %1 in cash.</source>
+        <translation>Solo tiene %1 en efectivo.</translation>
+    </message>
+    <message>
+        <source>Cash cannot go above %1.</source>
+        <translation>El efectivo no puede superar %1.</translation>
+    </message>
+    <message>
+        <source>There is no such ship.</source>
+        <translation>Esa nave no existe.</translation>
+    </message>
+    <message>
+        <source>You already fly this ship.</source>
+        <translation>Ya pilota esta nave.</translation>
+    </message>
+    <message>
+        <source>Your net cash of %1 does not cover its price of %2.</source>
+        <translation>Su efectivo neto de %1 no cubre su precio de %2.</translation>
+    </message>
+    <message>
+        <source>Purchase of %1 %2</source>
+        <translation>Compra de %1 %2</translation>
+    </message>
+    <message>
+        <source>Sale of %1 %2</source>
+        <translation>Venta de %1 %2</translation>
+    </message>
+    <message>
+        <source>Scrapping of %1 %2</source>
+        <translation>Desguace de %1 %2</translation>
+    </message>
+    <message>
+        <source>Purchase of %1 Fuel Units</source>
+        <translation>Compra de %1 unidades de combustible</translation>
+    </message>
+    <message>
+        <source>Repair of %1 Shield Units</source>
+        <translation>Reparación de %1 unidades de escudo</translation>
+    </message>
+    <message>
+        <source>Loan of %1</source>
+        <translation>Préstamo de %1</translation>
+    </message>
+    <message>
+        <source>Repayment of %1</source>
+        <translation>Devolución de %1</translation>
+    </message>
+    <message>
+        <source>Purchase of an %1</source>
+        <translation>Compra de la nave %1</translation>
+    </message>
+    <message>
+        <source>Purchase of a %1</source>
+        <translation>Compra de la nave %1</translation>
     </message>
 </context>
 <context>

@@ -1099,6 +1099,14 @@ Images et sons créés par les outils du jeu.</translation>
         <source>The game in progress cannot be kept in %1. Save it with File › Save Game before you quit.</source>
         <translation>La partie en cours ne peut pas être conservée dans %1. Enregistrez-la avec Fichier › Enregistrer la partie avant de quitter.</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir : %1</translation>
+    </message>
 </context>
 <context>
     <name>zt::MapView</name>
@@ -1297,6 +1305,13 @@ Images et sons créés par les outils du jeu.</translation>
     </message>
 </context>
 <context>
+    <name>zt::ReasonLabel</name>
+    <message>
+        <source>Only numbers can be typed here.</source>
+        <translation>Seuls des nombres peuvent être saisis ici.</translation>
+    </message>
+</context>
+<context>
     <name>zt::RoutePanel</name>
     <message>
         <source>Map Information (click on galaxy to view):</source>
@@ -1329,6 +1344,14 @@ Images et sons créés par les outils du jeu.</translation>
     <message>
         <source>Zenthari Bridge Toll:</source>
         <translation>Péage du pont de Zenthari :</translation>
+    </message>
+    <message>
+        <source>Not enough fuel</source>
+        <translation>Pas assez de carburant</translation>
+    </message>
+    <message>
+        <source>Not enough cash</source>
+        <translation>Pas assez de liquidités</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1729,154 @@ Les amendes et les honoraires s&apos;ajoutent à votre dette ; ils ne sont pas p
     <message>
         <source>is not a regular file</source>
         <translation>n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Nothing can be bought while your cash is below $0.</source>
+        <translation>Impossible d&apos;acheter quoi que ce soit tant que vos liquidités sont sous $0.</translation>
+    </message>
+    <message>
+        <source>Your cash does not pay for a single unit.</source>
+        <translation>Vos liquidités ne suffisent pas pour une seule unité.</translation>
+    </message>
+    <message>
+        <source>Not enough cash for %1 units: you can buy %2.</source>
+        <translation>Pas assez de liquidités pour %1 unités : vous pouvez en acheter %2.</translation>
+    </message>
+    <message>
+        <source>Only %1 for sale here.</source>
+        <translation>Seulement %1 en vente ici.</translation>
+    </message>
+    <message>
+        <source>Nothing is left for sale here.</source>
+        <translation>Il ne reste plus rien en vente ici.</translation>
+    </message>
+    <message>
+        <source>The hold has room for only %1 more.</source>
+        <translation>La soute n&apos;a plus de place que pour %1.</translation>
+    </message>
+    <message>
+        <source>The hold is full.</source>
+        <translation>La soute est pleine.</translation>
+    </message>
+    <message>
+        <source>The tank has room for only %1 more.</source>
+        <translation>Le réservoir n&apos;a plus de place que pour %1.</translation>
+    </message>
+    <message>
+        <source>The tank is full.</source>
+        <translation>Le réservoir est plein.</translation>
+    </message>
+    <message>
+        <source>The shields need only %1 more.</source>
+        <translation>Il ne manque que %1 au bouclier.</translation>
+    </message>
+    <message>
+        <source>The shields are at full strength.</source>
+        <translation>Le bouclier est à pleine puissance.</translation>
+    </message>
+    <message>
+        <source>You own only %1.</source>
+        <translation>Vous n&apos;en possédez que %1.</translation>
+    </message>
+    <message>
+        <source>You have none left to sell.</source>
+        <translation>Il ne vous en reste plus à vendre.</translation>
+    </message>
+    <message>
+        <source>This galaxy buys only %1 more.</source>
+        <translation>Cette galaxie n&apos;en achète plus que %1.</translation>
+    </message>
+    <message>
+        <source>This galaxy buys no more of it.</source>
+        <translation>Cette galaxie n&apos;en achète plus.</translation>
+    </message>
+    <message>
+        <source>The bank lends up to %1 more.</source>
+        <translation>La banque vous prête encore %1 au plus.</translation>
+    </message>
+    <message>
+        <source>The bank lends nothing more until you repay some of the debt.</source>
+        <translation>La banque ne vous prête plus rien tant que vous n&apos;avez pas remboursé une partie de la dette.</translation>
+    </message>
+    <message>
+        <source>Only whole numbers are accepted.</source>
+        <translation>Seuls les nombres entiers sont acceptés.</translation>
+    </message>
+    <message>
+        <source>An amount cannot be below 0.</source>
+        <translation>Un montant ne peut pas être inférieur à 0.</translation>
+    </message>
+    <message>
+        <source>Sell at least one unit.</source>
+        <translation>Vendez au moins une unité.</translation>
+    </message>
+    <message>
+        <source>You owe the bank nothing.</source>
+        <translation>Vous ne devez rien à la banque.</translation>
+    </message>
+    <message>
+        <source>You owe only %1.</source>
+        <translation>Vous ne devez que %1.</translation>
+    </message>
+    <message>
+        <source>You have no cash to repay with.</source>
+        <translation>Vous n&apos;avez pas de liquidités pour rembourser.</translation>
+    </message>
+    <message>
+        <source>You have only %1 in cash.</source>
+        <translation>Vous n&apos;avez que %1 de liquidités.</translation>
+    </message>
+    <message>
+        <source>Cash cannot go above %1.</source>
+        <translation>Les liquidités ne peuvent pas dépasser %1.</translation>
+    </message>
+    <message>
+        <source>There is no such ship.</source>
+        <translation>Ce vaisseau n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>You already fly this ship.</source>
+        <translation>Vous pilotez déjà ce vaisseau.</translation>
+    </message>
+    <message>
+        <source>Your net cash of %1 does not cover its price of %2.</source>
+        <translation>Vos liquidités nettes de %1 ne couvrent pas son prix de %2.</translation>
+    </message>
+    <message>
+        <source>Purchase of %1 %2</source>
+        <translation>Achat de %1 %2</translation>
+    </message>
+    <message>
+        <source>Sale of %1 %2</source>
+        <translation>Vente de %1 %2</translation>
+    </message>
+    <message>
+        <source>Scrapping of %1 %2</source>
+        <translation>Mise au rebut de %1 %2</translation>
+    </message>
+    <message>
+        <source>Purchase of %1 Fuel Units</source>
+        <translation>Achat de %1 unités de carburant</translation>
+    </message>
+    <message>
+        <source>Repair of %1 Shield Units</source>
+        <translation>Réparation de %1 unités de bouclier</translation>
+    </message>
+    <message>
+        <source>Loan of %1</source>
+        <translation>Emprunt de %1</translation>
+    </message>
+    <message>
+        <source>Repayment of %1</source>
+        <translation>Remboursement de %1</translation>
+    </message>
+    <message>
+        <source>Purchase of an %1</source>
+        <translation>Achat du vaisseau %1</translation>
+    </message>
+    <message>
+        <source>Purchase of a %1</source>
+        <translation>Achat du vaisseau %1</translation>
     </message>
 </context>
 <context>

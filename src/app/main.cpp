@@ -133,6 +133,7 @@ int main(int argc, char** argv) {
     }
     closeOnTerminationSignals(*window);
     window->show();
+    zt::addLargeIconSizesOnceDrawn(*window);
     if (line.gameFile.empty())
         window->showStartupForm();
     else

@@ -16,17 +16,24 @@ Text Text::plain(std::string text) {
     return t;
 }
 
+Text Text::name(std::string name) {
+    Text t = plain(std::move(name));
+    t.name_ = true;
+    return t;
+}
+
 Text Text::joined(std::vector<Text> parts) {
     Text t;
     t.parts_ = std::move(parts);
     return t;
 }
 
-std::string Text::shown(const std::function<std::string(const char*)>& translate) const {
-    std::string out = plain_;
+std::string Text::shown(const std::function<std::string(const char*)>& translate,
+                        const std::function<std::string(const std::string&)>& translateName) const {
+    std::string out = name_ && translateName ? translateName(plain_) : plain_;
     if (!source_) {
         for (const Text& part : parts_)
-            out += part.shown(translate);
+            out += part.shown(translate, translateName);
         return out;
     }
     // %N (N from 1, one or two digits, as many as there are parts) is the Nth part; any other
@@ -46,7 +53,7 @@ std::string Text::shown(const std::function<std::string(const char*)>& translate
             out += pattern[i];
             continue;
         }
-        out += parts_[n - 1].shown(translate);
+        out += parts_[n - 1].shown(translate, translateName);
         i += digits;
     }
     return out;

@@ -22,24 +22,32 @@ namespace zt {
 inline constexpr const char* kRulesContext = "zt::Rules";
 
 // A text of the rules: a template with its parts, a text shown as it is (a number, a sum of
-// money, a name), or parts shown one after the other.
+// money, a galaxy's name), a name from the strings table (a good, a ship) or parts shown one
+// after the other.
 class Text {
   public:
     Text() = default;
     // `source` is a template marked with ZT_TRANSLATE_NOOP(kRulesContext, ...).
     Text(const char* source, std::vector<Text> parts = {});
     static Text plain(std::string text);
+    // The name of a good, a black-market good or a ship as the strings table gives it
+    // (English); a window shows it in the player's language.
+    static Text name(std::string name);
     static Text joined(std::vector<Text> parts);
 
     // The text with every template passed through `translate` (which returns the template
-    // itself when it has no translation) and filled: %N is the Nth part.
-    std::string shown(const std::function<std::string(const char* source)>& translate) const;
+    // itself when it has no translation) and filled: %N is the Nth part. Names go through
+    // `translateName` when there is one, and are shown as they are when not.
+    std::string
+    shown(const std::function<std::string(const char* source)>& translate,
+          const std::function<std::string(const std::string& name)>& translateName = {}) const;
     // The game's own English text.
     std::string english() const;
 
   private:
     const char* source_ = nullptr;
     std::string plain_;
+    bool name_ = false; // plain_ is a name of the strings table
     std::vector<Text> parts_;
 };
 

@@ -17,7 +17,7 @@ std::atomic<std::uint64_t> nextSerial{1};
 
 } // namespace
 
-UndoStep UndoHistory::step(std::string label, const GameState& state) {
+UndoStep UndoHistory::step(StepName label, const GameState& state) {
     UndoStep made{std::move(label), state, nextSerial++};
     // The selection and its figures belong to the map, not to the step.
     made.state.selectedCell = kNoCell;
@@ -25,7 +25,7 @@ UndoStep UndoHistory::step(std::string label, const GameState& state) {
     return made;
 }
 
-void UndoHistory::record(std::string label, const GameState& before) {
+void UndoHistory::record(StepName label, const GameState& before) {
     undo_.push_back(step(std::move(label), before));
     redo_.clear();
 }
@@ -75,19 +75,33 @@ bool UndoHistory::operator==(const UndoHistory& other) const {
     return same(undo_, other.undo_) && same(redo_, other.redo_);
 }
 
-std::string unitsStepLabel(std::string_view deal, std::int64_t units, std::string_view what) {
-    return std::string(deal) + " of " + addCommas(std::to_string(units)) + " " + std::string(what);
-}
-
-std::string moneyStepLabel(std::string_view deal, std::int64_t dollars) {
-    return std::string(deal) + " of " + formatMoney(dollars);
-}
-
-std::string shipStepLabel(const Catalogue& catalogue, int ship) {
-    const std::string& name = catalogue.ships[ship].name;
-    const bool vowel =
-        !name.empty() && std::string_view("AEIOUaeiou").find(name[0]) != std::string_view::npos;
-    return std::string("Purchase of ") + (vowel ? "an " : "a ") + name;
+Text StepName::text() const {
+    const Text units = Text::plain(addCommas(std::to_string(amount)));
+    const Text money = Text::plain(formatMoney(amount));
+    switch (deal) {
+    case Deal::purchase:
+        return {ZT_TRANSLATE_NOOP("zt::Rules", "Purchase of %1 %2"), {units, Text::name(name)}};
+    case Deal::sale:
+        return {ZT_TRANSLATE_NOOP("zt::Rules", "Sale of %1 %2"), {units, Text::name(name)}};
+    case Deal::scrapping:
+        return {ZT_TRANSLATE_NOOP("zt::Rules", "Scrapping of %1 %2"), {units, Text::name(name)}};
+    case Deal::fuel:
+        return {ZT_TRANSLATE_NOOP("zt::Rules", "Purchase of %1 Fuel Units"), {units}};
+    case Deal::shields:
+        return {ZT_TRANSLATE_NOOP("zt::Rules", "Repair of %1 Shield Units"), {units}};
+    case Deal::loan:
+        return {ZT_TRANSLATE_NOOP("zt::Rules", "Loan of %1"), {money}};
+    case Deal::repayment:
+        return {ZT_TRANSLATE_NOOP("zt::Rules", "Repayment of %1"), {money}};
+    case Deal::ship:
+        // The article follows the English name; a translation says it its own way.
+        if (!name.empty() && std::string_view("AEIOUaeiou").find(name[0]) != std::string_view::npos)
+            return {ZT_TRANSLATE_NOOP("zt::Rules", "Purchase of an %1"), {Text::name(name)}};
+        return {ZT_TRANSLATE_NOOP("zt::Rules", "Purchase of a %1"), {Text::name(name)}};
+    case Deal::asWritten:
+        break;
+    }
+    return Text::plain(name);
 }
 
 } // namespace zt

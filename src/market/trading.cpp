@@ -5,23 +5,21 @@
 #include "core/money.h"
 #include "core/numbers.h"
 
-#include <algorithm>
-
 namespace zt {
 
 namespace {
 
-// An outcome that changed nothing, refused or not.
-TradeOutcome unchanged(Refusal why, std::int64_t maximum) {
+// An outcome that changed nothing, refused (for `why`) or not.
+TradeOutcome unchanged(const Answer& why, std::int64_t maximum) {
     TradeOutcome out;
-    out.refusal = why;
+    static_cast<Answer&>(out) = why;
     out.maximum = maximum;
     return out;
 }
 
 // The outcome of a deal that went through.
 TradeOutcome dealt(std::int64_t units, std::int64_t dollars, std::int64_t maximum) {
-    TradeOutcome out = unchanged(Refusal::None, maximum);
+    TradeOutcome out = unchanged({}, maximum);
     out.units = units;
     out.dollars = dollars;
     return out;
@@ -92,23 +90,63 @@ Text marketTitle(const GameState& state, MarketKind kind) {
             {Text::plain(state.galaxies[state.currentGalaxy].name)}};
 }
 
-std::int64_t purchaseMaximum(const MarketView& market, int slot) {
-    std::int64_t most = market.supplyQuantity[slot];
+namespace {
+
+// The largest amount of a deal and what sets it.
+struct Bound {
+    std::int64_t most;
+    Limit limit;
+
+    // `most` lowered to `other`, which then sets it, when that is smaller.
+    void lowerTo(std::int64_t other, Limit by) {
+        if (other >= most) return;
+        most = other;
+        limit = by;
+    }
+};
+
+// In the order the maximum is worked out: what the cash pays for, then what is on offer, then
+// what fits; a later limit sets it only when it is smaller.
+Bound purchaseBound(const MarketView& market, int slot) {
+    const std::int64_t offer = market.supplyQuantity[slot];
     // Prices are drawn from 1 up; a price of nothing would not limit the purchase.
     const std::int64_t price = market.supplyPrice[slot];
-    if (price >= 1) most = std::min(most, floorDivide(market.state.cash, price));
-    return std::min<std::int64_t>(most, freeRoom(market.state, market.catalogue));
+    Bound bound = price >= 1 ? Bound{floorDivide(market.state.cash, price), Limit::Cash}
+                             : Bound{offer, Limit::Offer};
+    bound.lowerTo(offer, Limit::Offer);
+    bound.lowerTo(freeRoom(market.state, market.catalogue), Limit::Hold);
+    return bound;
+}
+
+Bound saleBound(const MarketView& market, int good) {
+    Bound bound{market.cargo[good].quantity, Limit::Carried};
+    bound.lowerTo(market.demandQuantity[good], Limit::Demand);
+    return bound;
+}
+
+// A deal of `units` refused, or not, before the cash is looked at.
+Answer dealRefusal(std::int64_t units, std::int64_t fewest, const Bound& bound) {
+    if (units < 0) return refused(Refusal::Negative, units);
+    if (units < fewest) return refused(Refusal::TooFew, units);
+    if (units > bound.most) return refused(Refusal::AboveLimit, units, bound.most, bound.limit);
+    return {};
+}
+
+} // namespace
+
+std::int64_t purchaseMaximum(const MarketView& market, int slot) {
+    return purchaseBound(market, slot).most;
 }
 
 TradeOutcome buy(const Market& market, int slot, std::int64_t units) {
-    const std::int64_t most = purchaseMaximum(market, slot);
-    if (units < 0) return unchanged(Refusal::TooFew, most);
-    if (units > most) return unchanged(Refusal::AboveLimit, most);
+    const Bound bound = purchaseBound(market, slot);
+    const std::int64_t most = bound.most;
+    if (const Answer why = dealRefusal(units, 0, bound); !why.done()) return unchanged(why, most);
     const std::int32_t price = market.supplyPrice[slot];
     const std::int64_t cost = price * units;
     const auto cash = checkedMoney(market.state.cash - cost);
-    if (!cash) return unchanged(Refusal::MoneyRange, most);
-    if (units == 0) return unchanged(Refusal::None, most);
+    if (!cash) return unchanged(refused(Refusal::MoneyRange, units), most);
+    if (units == 0) return unchanged({}, most);
 
     // The maximum bounds `units` by the offer (32 bits) and the room left in the hold (16).
     GameState& state = market.state;
@@ -128,16 +166,16 @@ TradeOutcome buy(const Market& market, int slot, std::int64_t units) {
 }
 
 std::int64_t saleMaximum(const MarketView& market, int good) {
-    return std::min(market.cargo[good].quantity, market.demandQuantity[good]);
+    return saleBound(market, good).most;
 }
 
 TradeOutcome sell(const Market& market, int good, std::int64_t units) {
-    const std::int64_t most = saleMaximum(market, good);
-    if (units <= 0) return unchanged(Refusal::TooFew, most);
-    if (units > most) return unchanged(Refusal::AboveLimit, most);
+    const Bound bound = saleBound(market, good);
+    const std::int64_t most = bound.most;
+    if (const Answer why = dealRefusal(units, 1, bound); !why.done()) return unchanged(why, most);
     const std::int64_t proceeds = market.demandPrice[good] * units;
     const auto cash = checkedMoney(market.state.cash + proceeds);
-    if (!cash) return unchanged(Refusal::MoneyRange, most);
+    if (!cash) return unchanged(refused(Refusal::MoneyRange, units), most);
 
     // The maximum bounds `units` by what is carried and what is demanded (32 bits each).
     GameState& state = market.state;
@@ -149,6 +187,18 @@ TradeOutcome sell(const Market& market, int good, std::int64_t units) {
     market.demandQuantity[good] = static_cast<std::int32_t>(market.demandQuantity[good] - units);
 
     return dealt(units, proceeds, saleMaximum(market, good));
+}
+
+TradeOutcome buy(const Market& market, int slot, std::string_view typed) {
+    const auto units = readWholeAmount(typed);
+    if (!units) return unchanged(refused(Refusal::Fraction), purchaseMaximum(market, slot));
+    return buy(market, slot, *units);
+}
+
+TradeOutcome sell(const Market& market, int good, std::string_view typed) {
+    const auto units = readWholeAmount(typed);
+    if (!units) return unchanged(refused(Refusal::Fraction), saleMaximum(market, good));
+    return sell(market, good, *units);
 }
 
 std::int32_t mergedPricePaid(std::int32_t paid, std::int32_t held, std::int32_t price,

@@ -85,8 +85,11 @@ std::int64_t purchaseMaximum(const MarketView& market, int slot);
 
 // Buys `units` from supply slot `slot`: the cash pays, the hold and the cargo record take the
 // units (the price paid becomes the weighted average, halves to even) and the offer shrinks.
-// Buying 0 units is accepted and changes nothing.
+// Buying 0 units is accepted and changes nothing. A refusal of more than the maximum says
+// whether the cash, the offer or the hold set it.
 TradeOutcome buy(const Market& market, int slot, std::int64_t units);
+// The same for the amount typed in the deal's box; a fraction is refused.
+TradeOutcome buy(const Market& market, int slot, std::string_view typed);
 
 // The most units of good `good` the player can sell here: the smaller of what is carried and
 // what the galaxy still buys.
@@ -94,8 +97,11 @@ std::int64_t saleMaximum(const MarketView& market, int good);
 
 // Sells `units` of good `good`: the cash takes the proceeds, the hold, the cargo record and
 // the demand shrink, and a good sold out forgets its price paid so that a later purchase
-// starts a new average.
+// starts a new average. A refusal of more than the maximum says whether the units carried or
+// the demand set it.
 TradeOutcome sell(const Market& market, int good, std::int64_t units);
+// The same for the amount typed in the deal's box; a fraction is refused.
+TradeOutcome sell(const Market& market, int good, std::string_view typed);
 
 // The average price of a merged cargo record: (paid × held + price × added) / (held + added),
 // rounded to a whole dollar with halves to the even neighbour, without overflow.

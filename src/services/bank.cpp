@@ -9,10 +9,11 @@ namespace zt {
 
 BankAnswer borrow(GameState& state, std::string_view typed) {
     const auto amount = readWholeAmount(typed);
-    if (!amount) return {{Refusal::Fraction}};
-    if (!canBorrow(state.debt, *amount)) return {{Refusal::AboveLimit}};
+    if (!amount) return {refused(Refusal::Fraction)};
+    if (!canBorrow(state.debt, *amount))
+        return {refused(Refusal::AboveLimit, *amount, borrowingRoom(state.debt), Limit::LoanRoom)};
     const auto cash = checkedMoney(state.cash + *amount);
-    if (!cash) return {{Refusal::MoneyRange}};
+    if (!cash) return {refused(Refusal::MoneyRange, *amount)};
     // The debt stays at or under the ceiling, so it always fits.
     state.debt = static_cast<std::int32_t>(state.debt + *amount);
     state.cash = *cash;
@@ -21,9 +22,9 @@ BankAnswer borrow(GameState& state, std::string_view typed) {
 
 BankAnswer repay(GameState& state, std::string_view typed) {
     const auto amount = readWholeAmount(typed);
-    if (!amount) return {{Refusal::Fraction}};
-    if (*amount > state.debt) return {{Refusal::AboveDebt}};
-    if (*amount > state.cash) return {{Refusal::AboveCash}};
+    if (!amount) return {refused(Refusal::Fraction)};
+    if (*amount > state.debt) return {refused(Refusal::AboveDebt, *amount, state.debt)};
+    if (*amount > state.cash) return {refused(Refusal::AboveCash, *amount, state.cash)};
     // Both stay between 0 and their old value.
     state.debt = static_cast<std::int32_t>(state.debt - *amount);
     state.cash = static_cast<std::int32_t>(state.cash - *amount);

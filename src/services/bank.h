@@ -35,12 +35,13 @@ struct BankAnswer : Answer {
 };
 
 // Takes out a loan of the typed amount: cash and debt both rise by it. Refused, with nothing
-// changed, for a fraction, for more than the borrowing room, or when cash would leave the
-// 32-bit range.
+// changed, for a fraction, for more than the borrowing room (which the answer carries), or
+// when cash would leave the 32-bit range.
 BankAnswer borrow(GameState& state, std::string_view typed);
 
 // Repays the typed amount: cash and debt both fall by it. Refused, with nothing changed, for a
-// fraction or for more than the debt or more than the cash.
+// fraction or for more than the debt or more than the cash (the answer carries the one it
+// went past).
 BankAnswer repay(GameState& state, std::string_view typed);
 
 } // namespace zt

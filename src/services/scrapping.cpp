@@ -12,7 +12,7 @@ TradeOutcome scrapCargo(GameState& state, int good) {
     const std::int64_t proceeds = std::int64_t{kScrapDollarsPerUnit} * item.quantity;
     const auto cash = checkedMoney(state.cash + proceeds);
     if (!cash) {
-        out.refusal = Refusal::MoneyRange;
+        static_cast<Answer&>(out) = refused(Refusal::MoneyRange, proceeds);
         return out;
     }
     state.cash = *cash;

@@ -11,9 +11,14 @@ Refusal shipRefusal(const GameState& state, const Catalogue& catalogue, int ship
     return Refusal::None;
 }
 
+Answer shipAnswer(const GameState& state, const Catalogue& catalogue, int ship) {
+    const Refusal why = shipRefusal(state, catalogue, ship);
+    if (why != Refusal::NetCashShort) return refused(why);
+    return refused(why, catalogue.ships[ship].price, netCash(state));
+}
+
 ShipAnswer buyShip(GameState& state, const Catalogue& catalogue, int ship) {
-    if (const Refusal why = shipRefusal(state, catalogue, ship); why != Refusal::None)
-        return {{why}};
+    if (const Answer why = shipAnswer(state, catalogue, ship); !why.done()) return {why};
     const ShipSpec& spec = catalogue.ships[ship];
     // Net cash covers the price, so cash less the price stays at or above the debt.
     state.cash -= spec.price;

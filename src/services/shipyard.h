@@ -24,6 +24,10 @@ inline std::int64_t netCashShown(const GameState& state) {
 // ship than the current one and net cash must cover its price.
 Refusal shipRefusal(const GameState& state, const Catalogue& catalogue, int ship);
 
+// Whether ship k may be bought now, and why not: for a ship net cash does not cover, its
+// price and the net cash.
+Answer shipAnswer(const GameState& state, const Catalogue& catalogue, int ship);
+
 // Ship k may be bought now (the shipyard's buy button is enabled for it).
 inline bool canBuyShip(const GameState& state, const Catalogue& catalogue, int ship) {
     return shipRefusal(state, catalogue, ship) == Refusal::None;

@@ -11,18 +11,21 @@
 namespace zt {
 
 // One of the twin shops of the shipyards. They follow one set of rules and differ only in the
-// price of a unit and in which level of the ship they fill up to which capacity.
+// price of a unit and in which level of the ship they fill up to which capacity; `room` names
+// the limit that capacity sets in a refusal.
 struct Shop {
     std::int32_t unitPrice;
     std::int16_t GameState::*level;
     std::int16_t ShipSpec::*capacity;
+    Limit room;
 };
 
 // Fuel at $10 a unit, up to the ship's fuel capacity.
-inline constexpr Shop kFuelShop{10, &GameState::fuel, &ShipSpec::fuelCapacity};
+inline constexpr Shop kFuelShop{10, &GameState::fuel, &ShipSpec::fuelCapacity, Limit::Tank};
 
 // Shield repairs at $100 a unit, up to the ship's shield capacity.
-inline constexpr Shop kShieldShop{100, &GameState::shields, &ShipSpec::shieldCapacity};
+inline constexpr Shop kShieldShop{100, &GameState::shields, &ShipSpec::shieldCapacity,
+                                  Limit::Shields};
 
 // The units the ship holds now.
 inline std::int16_t stockLevel(const GameState& state, const Shop& shop) {
@@ -47,7 +50,8 @@ struct ShopAnswer : Answer {
 };
 
 // Buys the typed number of units. Refused, with nothing changed, for a fraction or for more
-// than the maximum (every purchase, even of 0, when the maximum is negative).
+// than the maximum (every purchase, even of 0, when the maximum is negative); the answer then
+// says whether the cash or the room set the maximum.
 ShopAnswer buyUnits(GameState& state, const Catalogue& catalogue, const Shop& shop,
                     std::string_view typed);
 

@@ -7,9 +7,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -180,17 +179,45 @@ bool copyFileExclusively(const std::string& from, const std::string& to) {
     return ok;
 }
 
-std::optional<std::string> readWholeFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream content;
-    content << file.rdbuf();
-    if (file.bad()) return std::nullopt;
-    return content.str();
-}
-
 void ignoreFileSizeLimitSignal() {
     ::signal(SIGXFSZ, SIG_IGN);
+}
+
+FileLock::FileLock(const std::string& file, int waitMs) {
+    const std::string path = file + ".lock";
+    // Never through a link, never blocking on something that is not a file; another
+    // player's lock file may be opened for reading only, which is enough to lock it.
+    constexpr int kFlags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    fd_ = ::open(path.c_str(), O_RDWR | kFlags, 0666);
+    if (fd_ < 0) fd_ = ::open(path.c_str(), O_RDONLY | (kFlags & ~O_CREAT));
+    struct stat info {};
+    if (fd_ >= 0 && (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode))) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    // Without a lock file (a folder that takes no new file) the file is still read again
+    // just before it is written; only a copy writing at the same moment could be missed.
+    if (fd_ < 0) {
+        held_ = true;
+        return;
+    }
+    // A copy of the game holds the lock for a moment; one that holds it for long is not a
+    // copy of the game, and is not waited for.
+    for (int waited = 0; waited <= waitMs; waited += 20) {
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+            held_ = true;
+            return;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            held_ = true; // a file system without locks
+            return;
+        }
+        ::usleep(20 * 1000);
+    }
+}
+
+FileLock::~FileLock() {
+    if (fd_ >= 0) ::close(fd_); // which lets the lock go
 }
 
 } // namespace zt

@@ -27,8 +27,27 @@ std::optional<std::string> fileToReplace(const std::string& path);
 // replaced or written through) or the copy fails.
 bool copyFileExclusively(const std::string& from, const std::string& to);
 
-// The whole content of a file, or nothing when it cannot be read.
-std::optional<std::string> readWholeFile(const std::string& path);
+// The lock every copy of the game takes while it reads a file that the copies share (the high
+// scores, the statistics) and writes it back: flock on `file`.lock beside it, which is never
+// replaced (the file itself is, so it cannot carry a lock). Held until it goes. A copy of the
+// game holds it for a moment; one that holds it longer than `waitMs` (the game's own wait,
+// kFileLockWaitMs, unless a test waits less) is not a copy of the game and is not waited for:
+// the lock is then not held. Never through a link, never blocking on something
+// that is not a file; without a lock file (a folder that takes no new file) or on a file
+// system without locks it counts as held.
+inline constexpr int kFileLockWaitMs = 10000;
+class FileLock {
+  public:
+    explicit FileLock(const std::string& file, int waitMs = kFileLockWaitMs);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    bool held() const { return held_; }
+
+  private:
+    int fd_ = -1;
+    bool held_ = false;
+};
 
 // Lets a write that passes the file size limit fail like a full disk instead of killing the
 // program (and the game in play) with SIGXFSZ. The program calls it once at start-up.

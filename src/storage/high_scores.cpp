@@ -143,58 +143,6 @@ bool writeHighScores(const std::string& path, const HighScores& scores) {
     return writeFileAtomically(path, highScoresFileContent(scores));
 }
 
-namespace {
-
-// The lock every copy of the game takes while it reads and writes the list: flock on a file
-// beside the list, which is never replaced (the list itself is, so it cannot carry a lock).
-class ListLock {
-  public:
-    explicit ListLock(const std::string& list) {
-        const std::string path = list + ".lock";
-        // Never through a link, never blocking on something that is not a file; another
-        // player's lock file may be opened for reading only, which is enough to lock it.
-        constexpr int kFlags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-        fd_ = ::open(path.c_str(), O_RDWR | kFlags, 0666);
-        if (fd_ < 0) fd_ = ::open(path.c_str(), O_RDONLY | (kFlags & ~O_CREAT));
-        struct stat info {};
-        if (fd_ >= 0 && (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode))) {
-            ::close(fd_);
-            fd_ = -1;
-        }
-        // Without a lock file (a folder that takes no new file) the list is still read again
-        // just before it is written; only a copy ending at the same moment could be missed.
-        if (fd_ < 0) {
-            held_ = true;
-            return;
-        }
-        // A copy of the game holds the lock for a moment; one that holds it for long is not a
-        // copy of the game, and is not waited for.
-        for (int waited = 0; waited <= kHighScoreLockWaitMs; waited += 20) {
-            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-                held_ = true;
-                return;
-            }
-            if (errno != EWOULDBLOCK && errno != EINTR) {
-                held_ = true; // a file system without locks
-                return;
-            }
-            ::usleep(20 * 1000);
-        }
-    }
-    ~ListLock() {
-        if (fd_ >= 0) ::close(fd_); // which lets the lock go
-    }
-    ListLock(const ListLock&) = delete;
-    ListLock& operator=(const ListLock&) = delete;
-    bool held() const { return held_; }
-
-  private:
-    int fd_ = -1;
-    bool held_ = false;
-};
-
-} // namespace
-
 HighScoreEntry enterHighScoreInFile(const std::string& path, const std::string& shipped, int list,
                                     const std::string& name, std::int32_t score) {
     using Outcome = HighScoreEntry::Outcome;
@@ -202,7 +150,7 @@ HighScoreEntry enterHighScoreInFile(const std::string& path, const std::string& 
     // The file the write would replace; a link it would refuse is not even read.
     const std::optional<std::string> file = fileToReplace(path);
     if (!file || !HighScores::contains(list)) return entry;
-    const ListLock lock(path);
+    const FileLock lock(path);
     if (!lock.held()) return entry;
 
     HighScoresRead read = readHighScores(*file);

@@ -96,9 +96,6 @@ struct HighScoreEntry {
     std::string damagedCopy;
 };
 
-// How long a copy of the game waits for another one to finish writing the list.
-inline constexpr int kHighScoreLockWaitMs = 10000;
-
 // Enters `name` with `score` into list `list` of the high score file at `path`, merged with
 // whatever the file holds by then: under a lock that every copy of the game takes (the
 // file <path>.lock beside it), the file is read again (the lists at `shipped` while it does

@@ -34,6 +34,21 @@ constexpr std::pair<Step, const char*> kStepNames[] = {{Step::Hazard, "hazard"},
                                                        {Step::Irs, "irs"},
                                                        {Step::Arrival, "arrival"}};
 
+using Deal = StepName::Deal;
+constexpr std::pair<Deal, const char*> kDealWords[] = {
+    {Deal::purchase, "purchase"},   {Deal::sale, "sale"},       {Deal::scrapping, "scrapping"},
+    {Deal::fuel, "fuel"},           {Deal::shields, "shields"}, {Deal::loan, "loan"},
+    {Deal::repayment, "repayment"}, {Deal::ship, "ship"},       {Deal::asWritten, "words"}};
+
+// What a step's name holds after the deal's word: the units or dollars, then the name.
+bool hasAmount(Deal deal) {
+    return deal != Deal::ship && deal != Deal::asWritten;
+}
+bool hasName(Deal deal) {
+    return deal == Deal::purchase || deal == Deal::sale || deal == Deal::scrapping ||
+           deal == Deal::ship || deal == Deal::asWritten;
+}
+
 [[noreturn]] void damaged(const std::string& what) {
     throw DamagedSaveError(what);
 }
@@ -183,10 +198,52 @@ void readPlay(Lines& in, KeptGame& game, const Catalogue& catalogue) {
     game.flight = stage;
 }
 
+// A step's name as the kept game writes it. Throws std::invalid_argument for a name that
+// would not read back.
+std::string keptStepName(const StepName& label) {
+    if (label.name.find_first_of("\r\n") != std::string::npos)
+        throw std::invalid_argument("a step's name breaks lines");
+    if (hasName(label.deal) && label.name.empty())
+        throw std::invalid_argument("a step without a name");
+    std::string out =
+        std::ranges::find(kDealWords, label.deal, &std::pair<Deal, const char*>::first)->second;
+    if (hasAmount(label.deal)) out += ' ' + std::to_string(label.amount);
+    if (hasName(label.deal)) out += ' ' + label.name;
+    return out;
+}
+
+// A step's name as `keptStepName` wrote it, or in the English words of the first version.
+StepName readStepName(std::string_view text, bool firstVersion) {
+    const auto nameOf = [](std::string_view name) {
+        require(!name.empty() && name.size() <= kLongestStringsLine &&
+                    name.find('\r') == std::string_view::npos,
+                "a step without a name");
+        return std::string(name);
+    };
+    if (firstVersion) return StepName::asWritten(nameOf(text));
+    StepName label;
+    const std::size_t blank = text.find(' ');
+    const auto* deal =
+        std::ranges::find(kDealWords, text.substr(0, blank), &std::pair<Deal, const char*>::second);
+    require(deal != std::end(kDealWords), "a step of no known kind");
+    label.deal = deal->first;
+    std::string_view rest =
+        blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
+    if (hasAmount(label.deal)) {
+        const std::size_t end = hasName(label.deal) ? rest.find(' ') : rest.size();
+        require(end != std::string_view::npos, "a step without a name");
+        label.amount = number<std::int64_t>(rest.substr(0, end), 0, INT64_MAX, "a step's amount");
+        rest = end == rest.size() ? std::string_view() : rest.substr(end + 1);
+    }
+    if (hasName(label.deal)) label.name = nameOf(rest);
+    return label;
+}
+
 // Reads a history section: `count` lines of steps, each a state told by its lines that differ
 // from the one before it, starting from `game`'s.
 std::vector<UndoStep> readSteps(Lines& in, std::size_t count, const std::string& gameText,
-                                const KeptGame& game, const Catalogue& catalogue) {
+                                const KeptGame& game, const Catalogue& catalogue,
+                                bool firstVersion) {
     std::vector<UndoStep> steps; // as listed: the next to undo or redo first
     std::vector<std::string> neighbour;
     for (std::string_view line : splitLines(gameText))
@@ -198,8 +255,7 @@ std::vector<UndoStep> readSteps(Lines& in, std::size_t count, const std::string&
         const std::size_t blank = head.find(' ', 5);
         require(blank != std::string_view::npos, "a step without a name");
         const int changed = number<int>(head.substr(5, blank - 5), 0, kSavedGameLines, "a step");
-        const std::string_view label = head.substr(blank + 1);
-        require(!label.empty() && label.size() <= 200, "a step without a name");
+        const StepName label = readStepName(head.substr(blank + 1), firstVersion);
         require(in.left() >= end + static_cast<std::size_t>(changed), "a step is cut short");
         int last = 0;
         for (int i = 0; i < changed; ++i) {
@@ -214,7 +270,7 @@ std::vector<UndoStep> readSteps(Lines& in, std::size_t count, const std::string&
         std::string text;
         for (const std::string& l : neighbour)
             text += l + kEol;
-        UndoStep step{std::string(label), readSavedGame(text, catalogue), 0};
+        UndoStep step{label, readSavedGame(text, catalogue), 0};
         require(step.state.currentGalaxy == game.state.currentGalaxy,
                 "a step of the history was made in another galaxy");
         steps.push_back(std::move(step));
@@ -240,12 +296,11 @@ std::string KeptGameWriter::stepLines(const UndoStep& step, const UndoStep* newe
     if (newer)
         if (const auto kept = lines_.find(key); kept != lines_.end())
             return usedLines_.emplace(key, std::move(kept->second)).first->second;
-    for (char c : step.label)
-        if (c == '\r' || c == '\n') throw std::invalid_argument("a step's name breaks lines");
+    const std::string name = keptStepName(step.label);
     int count = 0;
     const std::string lines =
         changedLines(stateText(step), newer ? stateText(*newer) : gameText, count);
-    std::string out = "step " + std::to_string(count) + ' ' + step.label + kEol + lines;
+    std::string out = "step " + std::to_string(count) + ' ' + name + kEol + lines;
     if (newer) usedLines_.emplace(key, out);
     return out;
 }
@@ -381,7 +436,9 @@ void FileKeeper::run() {
 
 KeptGame readKeptGame(std::string_view content, const Catalogue& catalogue) {
     Lines in(content);
-    require(in.take() == kKeptGameHeader, "not a kept game of this version");
+    const std::string_view header = in.take();
+    const bool firstVersion = header == kKeptGameFirstHeader;
+    require(header == kKeptGameHeader || firstVersion, "not a kept game of this version");
     KeptGame game;
     std::string gameText;
     bool play = false, ended = false;
@@ -418,7 +475,8 @@ KeptGame readKeptGame(std::string_view content, const Catalogue& catalogue) {
         } else if (name == "undo" || name == "redo") {
             require(!gameText.empty(), "the history comes before the game");
             once(name == "undo" ? undone : redone);
-            (name == "undo" ? undo : redo) = readSteps(in, count, gameText, game, catalogue);
+            (name == "undo" ? undo : redo) =
+                readSteps(in, count, gameText, game, catalogue, firstVersion);
         } else {
             // The section of another part of the game, kept for it as it was written.
             KeptSection section{std::string(name), {}};

@@ -27,7 +27,7 @@ inline constexpr const char* kKeptGameFileName = "Game in progress.ztk";
 
 // The kept game is one text file of named sections, CR LF lines:
 //
-//   Zenthari Trader kept game 1
+//   Zenthari Trader kept game 2
 //   [game] 1335          the saved game, line for line as a .zht holds it
 //   [play] 3             the destination picked, its route figures, the flight under way
 //   [undo] N             the undo history, most recent step first
@@ -37,10 +37,20 @@ inline constexpr const char* kKeptGameFileName = "Game in progress.ztk";
 //
 // Each header names its section and counts its lines, so a reader skips a section it does not
 // know: a later game adds its own (the captain's log) without a new version. A step of the
-// history is "step K LABEL" followed by the K lines of the saved game in which its state
+// history is "step K NAME" followed by the K lines of the saved game in which its state
 // differs from the state listed before it (the game's own for the first), each as
-// "LINE-NUMBER TEXT". The last line tells a whole file from a cut one.
-inline constexpr const char* kKeptGameHeader = "Zenthari Trader kept game 1";
+// "LINE-NUMBER TEXT". The name is what it is made of, so that it shows in the language the
+// player speaks when the game goes on:
+//
+//   purchase 12 Routers     sale 12 Routers     scrapping 12 Routers    (units, the good)
+//   fuel 10     shields 3     loan 5000     repayment 5000             (units or dollars)
+//   ship Cargo Caravel                                                  (the ship)
+//   words Purchase of 12 Routers                           (a name kept in words, as it is)
+//
+// The last line tells a whole file from a cut one. The first version, which wrote each name
+// in English words after K, is read too.
+inline constexpr const char* kKeptGameHeader = "Zenthari Trader kept game 2";
+inline constexpr const char* kKeptGameFirstHeader = "Zenthari Trader kept game 1";
 
 // A section the kept game carries for another part of the game (the captain's log): its
 // name and its lines, each ending in "\n".

@@ -125,12 +125,22 @@ std::string gameFingerprint(std::string_view savedGameText) {
     return hex;
 }
 
-std::string ledgerFileContent(const Ledger& ledger, const std::string& fingerprint) {
+namespace {
+// The log's file around its entries, which `addEntries` appends to the text.
+template <typename AddEntries>
+std::string logFile(const Ledger& ledger, const std::string& fingerprint, AddEntries addEntries) {
     std::string out = std::string(kLedgerFileHeader) + "\ngame\t" + fingerprint + '\n';
     out += startLine(ledger.start());
-    for (const LedgerEntry& e : ledger.entries())
-        out += entryLine(e);
+    addEntries(out);
     return out + "end\t" + std::to_string(ledger.size()) + '\n';
+}
+} // namespace
+
+std::string ledgerFileContent(const Ledger& ledger, const std::string& fingerprint) {
+    return logFile(ledger, fingerprint, [&](std::string& out) {
+        for (const LedgerEntry& e : ledger.entries())
+            out += entryLine(e);
+    });
 }
 
 LedgerRead parseLedgerFile(std::string_view content) {
@@ -208,19 +218,47 @@ std::pair<std::int32_t, std::int32_t> logEnd(const Ledger& ledger) {
 }
 } // namespace
 
+namespace {
+// The section of the entries undone, a log that starts from the game now.
+std::vector<KeptSection> withRedoSection(std::vector<KeptSection> sections,
+                                         const std::vector<LedgerEntry>& undone,
+                                         const GameState& state) {
+    if (undone.empty()) return sections;
+    Ledger now;
+    now.begin(state);
+    sections.push_back(
+        {"log-redo",
+         ledgerFileContent(Ledger::restored(now.start(), {undone.rbegin(), undone.rend()}),
+                           kKeptLogMark)});
+    return sections;
+}
+} // namespace
+
 std::vector<KeptSection> keptLogSections(const Ledger& ledger,
                                          const std::vector<LedgerEntry>& undone,
                                          const GameState& state) {
-    std::vector<KeptSection> sections{{"log", ledgerFileContent(ledger, kKeptLogMark)}};
-    if (!undone.empty()) {
-        Ledger now;
-        now.begin(state);
-        sections.push_back(
-            {"log-redo",
-             ledgerFileContent(Ledger::restored(now.start(), {undone.rbegin(), undone.rend()}),
-                               kKeptLogMark)});
+    return withRedoSection({{"log", ledgerFileContent(ledger, kKeptLogMark)}}, undone, state);
+}
+
+std::vector<KeptSection> KeptLogWriter::sections(const Ledger& ledger,
+                                                 const std::vector<LedgerEntry>& undone,
+                                                 const GameState& state) {
+    const std::vector<LedgerEntry>& entries = ledger.entries();
+    // The entries alike from the first on keep their lines; the rest are written anew.
+    std::size_t same = 0;
+    while (same < entries.size() && same < written_.size() && entries[same] == written_[same])
+        ++same;
+    written_.resize(same);
+    lines_.resize(same);
+    for (std::size_t i = same; i < entries.size(); ++i) {
+        written_.push_back(entries[i]);
+        lines_.push_back(entryLine(entries[i]));
     }
-    return sections;
+    std::string log = logFile(ledger, kKeptLogMark, [&](std::string& out) {
+        for (const std::string& line : lines_)
+            out += line;
+    });
+    return withRedoSection({{"log", std::move(log)}}, undone, state);
 }
 
 bool restoreKeptLog(const std::vector<KeptSection>& sections, const GameState& state,

@@ -60,6 +60,19 @@ std::vector<KeptSection> keptLogSections(const Ledger& ledger,
                                          const std::vector<LedgerEntry>& undone,
                                          const GameState& state);
 
+// keptLogSections for a game kept after every command. A long game's log holds thousands of
+// entries and a command adds or takes back one at its end, so the lines of the entries
+// written before are remembered: a command costs its own entry, not the whole log's.
+class KeptLogWriter {
+  public:
+    std::vector<KeptSection> sections(const Ledger& ledger, const std::vector<LedgerEntry>& undone,
+                                      const GameState& state);
+
+  private:
+    std::vector<LedgerEntry> written_; // the log's entries as last written...
+    std::vector<std::string> lines_;   // ...and their lines
+};
+
 // The log and the undone entries read back from a kept game's sections. False, with nothing
 // changed, when the log is missing or damaged, does not end where the game stands, or does
 // not hold an entry for every step of the history.

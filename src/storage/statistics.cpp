@@ -121,4 +121,16 @@ bool writeStatistics(const std::string& path, const Statistics& statistics) {
     return writeFileAtomically(path, statisticsFileContent(statistics));
 }
 
+StatisticsUpdate updateStatisticsFile(const std::string& path,
+                                      const std::function<void(Statistics&)>& change) {
+    const FileLock lock(path);
+    StatisticsUpdate update;
+    if (!lock.held()) return update;
+    update.read = readStatistics(path);
+    Statistics changed = update.read.statistics;
+    change(changed);
+    update.written = writeStatistics(path, changed);
+    return update;
+}
+
 } // namespace zt

@@ -8,6 +8,7 @@
 #include "storage/game_folders.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -82,5 +83,16 @@ StatisticsRead readStatistics(const std::string& path);
 
 // Replaces the file whole or not at all.
 bool writeStatistics(const std::string& path, const Statistics& statistics);
+
+// Reads the statistics at `path` (as readStatistics), changes them with `change` and writes
+// them back, under the lock every copy of the game takes (FileLock), so that two copies
+// counting a game at the same moment both count. `written` is false when the file could not
+// be written or another program held the lock too long.
+struct StatisticsUpdate {
+    StatisticsRead read;
+    bool written = false;
+};
+StatisticsUpdate updateStatisticsFile(const std::string& path,
+                                      const std::function<void(Statistics&)>& change);
 
 } // namespace zt

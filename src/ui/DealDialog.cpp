@@ -5,9 +5,9 @@
 #include "ui/ClickableLabel.h"
 #include "ui/GameSession.h"
 #include "ui/NumberBox.h"
+#include "ui/ReasonLabel.h"
 #include "ui/form_parts.h"
 #include "ui/look.h"
-#include "ui/messages.h"
 #include "ui/shown_text.h"
 
 #include <QGridLayout>
@@ -44,6 +44,8 @@ DealDialog::DealDialog(GameSession& session, MarketKind kind, const Texts& texts
     QLabel* hint = captionLabel(
         "Label8", tr("Click on the max number to put that number into the box!"), this);
     hint->setWordWrap(true);
+    reason_ = new ReasonLabel(this);
+    reason_->explainTyping(number_);
 
     QPushButton* action = actionButton(texts.actionName, tr(texts.actionCaption), this);
     QPushButton* done = actionButton("doneButton", tr("Done"), this);
@@ -62,7 +64,9 @@ DealDialog::DealDialog(GameSession& session, MarketKind kind, const Texts& texts
     layout->addWidget(decorativePicture(session.dataFolder(), picture, this), 2, 0);
     layout->addLayout(grid, 2, 1);
     layout->addWidget(hint, 3, 0, 1, 2);
-    layout->addLayout(buttons, 4, 0, 1, 2);
+    // Above the buttons: why the last deal was refused.
+    layout->addWidget(reason_, 4, 0, 1, 2);
+    layout->addLayout(buttons, 5, 0, 1, 2);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -77,6 +81,7 @@ void DealDialog::openDeal(int index) {
     figure(0)->setText(qtext(m.names[good(m)]));
     figure(1)->setText(QString::number(price(m)));
     showFigures(m);
+    reason_->showReason(QString()); // a reason of the last visit no longer holds
     number_->focusKeptText();
     exec();
 }
@@ -86,11 +91,7 @@ void DealDialog::showMaximum(std::int64_t maximum) {
 }
 
 void DealDialog::act() {
-    const std::optional<std::int64_t> units = number_->amount();
-    if (!units || !deal(*units).done()) {
-        beep();
-        return;
-    }
+    if (!reason_->showAnswer(deal(number_->text().toStdString()))) return;
     showFigures(market());
     emit dealt();
 }

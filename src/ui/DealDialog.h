@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 class QLabel;
 
@@ -15,6 +16,7 @@ namespace zt {
 class ClickableLabel;
 class GameSession;
 class NumberBox;
+class ReasonLabel;
 
 // What the purchase and sale dialogs of both markets share: a title, a division heading,
 // four figures, the clickable maximum, the amount box `Number` and two buttons. The dialog
@@ -61,8 +63,8 @@ class DealDialog : public QDialog {
     // The good dealt in and its price, for the index of the dialog.
     virtual int good(const MarketView& market) const = 0;
     virtual std::int32_t price(const MarketView& market) const = 0;
-    // The deal of the action button: the session's purchase or sale of `units`.
-    virtual TradeOutcome deal(std::int64_t units) = 0;
+    // The deal of the action button: the session's purchase or sale of the amount typed.
+    virtual TradeOutcome deal(std::string_view typed) = 0;
     // Writes the two quantity figures and the maximum from the state.
     virtual void showFigures(const MarketView& market) = 0;
 
@@ -72,13 +74,14 @@ class DealDialog : public QDialog {
   private:
     // The market of the galaxy the ship is in.
     MarketView market() const;
-    // The action button: the amount typed goes to the deal; a fraction or a refusal beeps.
+    // The action button: the amount typed goes to the deal; a refusal beeps and says why.
     void act();
 
     QLabel* title_;
     std::array<QLabel*, 4> figures_{};
     ClickableLabel* maxLabel_;
     NumberBox* number_;
+    ReasonLabel* reason_;
     int index_ = 1;
 };
 

@@ -30,8 +30,9 @@ GameSession::GameSession(const GameFolders& folders, RandomSource& rng, QObject*
     const HighScoresRead read = readHighScores(readPath);
     highScores_ = read.scores;
     startupNotices_ = zt::startupNotices(folders_, read, readPath);
-    catalogue_ = loadCatalogue(
+    englishCatalogue_ = loadCatalogue(
         QFile::encodeName(folder.filePath(QLatin1String(kStringsFileName))).toStdString());
+    catalogue_ = englishCatalogue_;
     translateCatalogueNames(catalogue_);
     sound_ = new SoundPlayer(folder.filePath(QStringLiteral("Sounds")), this);
     if (!folders_.playerFolder.empty() && folders_.playerFolderProblem.empty())
@@ -39,7 +40,7 @@ GameSession::GameSession(const GameFolders& folders, RandomSource& rng, QObject*
     keptGameWaiting_ = keptGameExists(keptGamePath_);
 }
 
-void GameSession::commandDone(const std::string& step, const GameState* before) {
+void GameSession::commandDone(const StepName& step, const GameState* before) {
     if (before) history_.record(step, *before);
     // The log's entries of the steps undone go with the steps: a new command, GO, a new game
     // or a load leaves nothing to redo.
@@ -54,8 +55,9 @@ void GameSession::keepGame() {
     // The text is made here; the disk takes it while play goes on.
     bool kept = makeFolder(folders_.playerFolder) && !files_.lastWriteFailed();
     try {
-        files_.write(keptGamePath_, keeper_.text(state_, flight_, history_,
-                                                 keptLogSections(ledger_, undoneEntries_, state_)));
+        files_.write(keptGamePath_,
+                     keeper_.text(state_, flight_, history_,
+                                  logKeeper_.sections(ledger_, undoneEntries_, state_)));
     } catch (const std::invalid_argument&) {
         kept = false;
     }
@@ -291,30 +293,32 @@ Answer GameSession::inPort(EntryKind kind, const EntryDetails& details, Rule rul
 
 namespace {
 
-// The name of good `good` in market `kind`.
-std::string goodName(const GameSession& s, MarketKind kind, int good) {
-    return marketHere(s.state(), s.catalogue(), kind).names[good];
+// A deal of `units` of good `good` in market `kind`, named with the good's English name.
+StepName goodsStep(StepName::Deal deal, std::int64_t units, const GameSession& s,
+                   const Catalogue& english, MarketKind kind, int good) {
+    return {deal, units, marketHere(s.state(), english, kind).names[good]};
 }
 
 } // namespace
 
-TradeOutcome GameSession::buy(MarketKind kind, int slot, std::int64_t units) {
+TradeOutcome GameSession::buy(MarketKind kind, int slot, std::string_view typed) {
     const Market market = marketHere(state_, catalogue_, kind);
     const int good =
         OneBased<std::int16_t, kSupplySlots>::contains(slot) ? market.supplies[slot] : 0;
     return inPort<TradeOutcome>(
-        EntryKind::Purchase, {.market = kind}, [&] { return zt::buy(market, slot, units); },
+        EntryKind::Purchase, {.market = kind}, [&] { return zt::buy(market, slot, typed); },
         [&](const TradeOutcome& a) {
-            return unitsStepLabel("Purchase", a.units, goodName(*this, kind, good));
+            return goodsStep(StepName::Deal::purchase, a.units, *this, englishCatalogue_, kind,
+                             good);
         });
 }
 
-TradeOutcome GameSession::sell(MarketKind kind, int good, std::int64_t units) {
+TradeOutcome GameSession::sell(MarketKind kind, int good, std::string_view typed) {
     return inPort<TradeOutcome>(
         EntryKind::Sale, {.market = kind, .good = good},
-        [&] { return zt::sell(marketHere(state_, catalogue_, kind), good, units); },
+        [&] { return zt::sell(marketHere(state_, catalogue_, kind), good, typed); },
         [&](const TradeOutcome& a) {
-            return unitsStepLabel("Sale", a.units, goodName(*this, kind, good));
+            return goodsStep(StepName::Deal::sale, a.units, *this, englishCatalogue_, kind, good);
         });
 }
 
@@ -322,21 +326,25 @@ TradeOutcome GameSession::scrap(int good) {
     return inPort<TradeOutcome>(
         EntryKind::Scrap, {.good = good}, [&] { return scrapCargo(state_, good); },
         [&](const TradeOutcome& a) {
-            return unitsStepLabel("Scrapping", a.units,
-                                  goodName(*this, MarketKind::tradingPost, good));
+            return goodsStep(StepName::Deal::scrapping, a.units, *this, englishCatalogue_,
+                             MarketKind::tradingPost, good);
         });
 }
 
 BankAnswer GameSession::borrow(std::string_view typed) {
     return inPort<BankAnswer>(
         EntryKind::Loan, {}, [&] { return zt::borrow(state_, typed); },
-        [](const BankAnswer& a) { return moneyStepLabel("Loan", a.amount); });
+        [](const BankAnswer& a) {
+            return StepName{StepName::Deal::loan, a.amount, {}};
+        });
 }
 
 BankAnswer GameSession::repay(std::string_view typed) {
     return inPort<BankAnswer>(
         EntryKind::Repayment, {}, [&] { return zt::repay(state_, typed); },
-        [](const BankAnswer& a) { return moneyStepLabel("Repayment", a.amount); });
+        [](const BankAnswer& a) {
+            return StepName{StepName::Deal::repayment, a.amount, {}};
+        });
 }
 
 ShopAnswer GameSession::buyUnits(const Shop& shop, std::string_view typed) {
@@ -345,15 +353,16 @@ ShopAnswer GameSession::buyUnits(const Shop& shop, std::string_view typed) {
         fuel ? EntryKind::Fuel : EntryKind::Shields, {},
         [&] { return zt::buyUnits(state_, catalogue_, shop, typed); },
         [fuel](const ShopAnswer& a) {
-            return fuel ? unitsStepLabel("Purchase", a.units, "Fuel Units")
-                        : unitsStepLabel("Repair", a.units, "Shield Units");
+            return StepName{fuel ? StepName::Deal::fuel : StepName::Deal::shields, a.units, {}};
         });
 }
 
 ShipAnswer GameSession::buyShip(int ship) {
     return inPort<ShipAnswer>(
         EntryKind::NewShip, {.ship = ship}, [&] { return zt::buyShip(state_, catalogue_, ship); },
-        [&](const ShipAnswer&) { return shipStepLabel(catalogue_, ship); });
+        [&](const ShipAnswer&) {
+            return StepName{StepName::Deal::ship, 0, englishCatalogue_.ships[ship].name};
+        });
 }
 
 void GameSession::replaceState(const GameState& state) {
@@ -440,12 +449,12 @@ void GameSession::logCommand(EntryKind kind, const EntryDetails& details, const 
     if (ledger_.record(kind, details, before, state_)) emit ledgerChanged();
 }
 
-template <class Change> void GameSession::updateStatistics(Change change) {
+void GameSession::updateStatistics(const std::function<void(Statistics&)>& change) {
     const std::string path = statisticsPath(folders_);
     if (path.empty() || !makeFolder(folders_.playerFolder)) return;
-    Statistics statistics = this->statistics();
-    change(statistics);
-    if (!writeStatistics(path, statistics))
+    const StatisticsUpdate update = updateStatisticsFile(path, change);
+    if (update.read.damaged) tellDamagedStatistics(path, update.read.keptAs);
+    if (!update.written)
         reportFileProblem(QCoreApplication::translate("zt::GameSession",
                                                       "the statistics could not be written to %1")
                               .arg(QFile::decodeName(path.c_str())));
@@ -458,15 +467,19 @@ Statistics GameSession::statistics() {
     if (read.damaged) {
         // Written again at once, so that the damaged file is kept aside and told of only once.
         writeStatistics(path, read.statistics);
-        const QString file = QFile::decodeName(path.c_str());
-        emit fileNotice(
-            read.keptAs.empty()
-                ? tr("The statistics file %1 was damaged. The statistics start again.").arg(file)
-                : tr("The statistics file %1 was damaged and is kept as %2. The "
-                     "statistics start again.")
-                      .arg(file, QFile::decodeName(read.keptAs.c_str())));
+        tellDamagedStatistics(path, read.keptAs);
     }
     return read.statistics;
+}
+
+void GameSession::tellDamagedStatistics(const std::string& path, const std::string& keptAs) {
+    const QString file = QFile::decodeName(path.c_str());
+    emit fileNotice(
+        keptAs.empty()
+            ? tr("The statistics file %1 was damaged. The statistics start again.").arg(file)
+            : tr("The statistics file %1 was damaged and is kept as %2. The "
+                 "statistics start again.")
+                  .arg(file, QFile::decodeName(keptAs.c_str())));
 }
 
 bool GameSession::clearStatistics() {

@@ -14,6 +14,7 @@
 #include "storage/game_folders.h"
 #include "storage/high_scores.h"
 #include "storage/kept_game.h"
+#include "storage/ledger_file.h"
 #include "storage/statistics.h"
 #include "travel/flight.h"
 
@@ -101,10 +102,11 @@ class GameSession : public QObject {
     // the ship lands.
     void resumeFlight();
 
-    // The deals of the market here: a purchase from supply slot `slot`, a sale of good `good`,
-    // the scrapping of a Trading Post good nobody here buys.
-    TradeOutcome buy(MarketKind kind, int slot, std::int64_t units);
-    TradeOutcome sell(MarketKind kind, int good, std::int64_t units);
+    // The deals of the market here, with the amount as the player typed it: a purchase from
+    // supply slot `slot`, a sale of good `good`; and the scrapping of a Trading Post good
+    // nobody here buys.
+    TradeOutcome buy(MarketKind kind, int slot, std::string_view typed);
+    TradeOutcome sell(MarketKind kind, int good, std::string_view typed);
     TradeOutcome scrap(int good);
     // The bank, the shops and the shipyard, with the amount as the player typed it.
     BankAnswer borrow(std::string_view typed);
@@ -193,7 +195,7 @@ class GameSession : public QObject {
     // command in port, names it in the undo history with the state `before` it; then the game
     // in progress is kept on disk. GO, a new game and a load end the history before they come
     // here. The captain's log takes its entries from here too.
-    void commandDone(const std::string& step = {}, const GameState* before = nullptr);
+    void commandDone(const StepName& step = {}, const GameState* before = nullptr);
     // Writes the game in progress to the player's folder, when there is one to keep.
     void keepGame();
     // A game in progress that a new game or a load replaces stays as a saved game.
@@ -214,18 +216,25 @@ class GameSession : public QObject {
     // The captain's log takes the entry of the command just run on the game `before` it.
     void logCommand(EntryKind kind, const EntryDetails& details, const GameState& before);
     // Reads the statistics, changes them with `change` and writes them back.
-    template <class Change> void updateStatistics(Change change);
+    // Counts a game in the player's statistics file (see updateStatisticsFile).
+    void updateStatistics(const std::function<void(Statistics&)>& change);
+    // Tells the player the statistics file at `path` was damaged and where it was kept.
+    void tellDamagedStatistics(const std::string& path, const std::string& keptAs);
 
     GameFolders folders_;
     QString dataFolder_;
     RandomSource& rng_;
     Catalogue catalogue_;
+    // The names as the strings table gives them: the history names its steps with them, and
+    // the windows show them in the language spoken when they show the step.
+    Catalogue englishCatalogue_;
     GameState state_;
     HighScores highScores_;
     QStringList startupNotices_;
     std::optional<FlightStage> flight_; // the flight under way
     UndoHistory history_;
     KeptGameWriter keeper_;
+    KeptLogWriter logKeeper_;
     FileKeeper files_;
     std::string keptGamePath_;
     bool keptGameWaiting_ = false; // on disk from an earlier run, not continued or replaced

@@ -288,18 +288,16 @@ void Main::updateCommands() {
 
 void Main::updateEditMenu() {
     const UndoHistory& history = session_->history();
-    const auto name = [](const char* command, const std::string& label) {
-        QString text = tr(command);
-        // A good's name is shown as it is, never as a mnemonic.
-        if (!label.empty())
-            text += QLatin1Char(' ') +
-                    QString::fromStdString(label).replace(QLatin1Char('&'), QStringLiteral("&&"));
-        return text;
+    // A good's name is shown as it is, never as a mnemonic.
+    const auto step = [](const Text& label) {
+        return shownText(label).replace(QLatin1Char('&'), QStringLiteral("&&"));
     };
     const bool inPort = !session_->landing();
-    menus_.undo->setText(name(QT_TR_NOOP("&Undo"), history.undoLabel()));
+    menus_.undo->setText(history.canUndo() ? tr("&Undo %1").arg(step(history.undoLabel()))
+                                           : tr("&Undo"));
     menus_.undo->setEnabled(inPort && history.canUndo());
-    menus_.redo->setText(name(QT_TR_NOOP("&Redo"), history.redoLabel()));
+    menus_.redo->setText(history.canRedo() ? tr("&Redo %1").arg(step(history.redoLabel()))
+                                           : tr("&Redo"));
     menus_.redo->setEnabled(inPort && history.canRedo());
 }
 

@@ -45,8 +45,6 @@ const QColor kMarkerColour(0, 255, 255);
 constexpr int kMarkerInset = 4;
 constexpr int kMarkerThickness = 2;
 
-const QColor kGreen(0, 255, 0);
-
 int scaled(double k, int pixels) {
     return static_cast<int>(std::lround(k * pixels));
 }
@@ -96,7 +94,7 @@ MapView::MapView(GameSession& session, QWidget* parent)
         nameGalaxies();
     });
     connect(&session_, &GameSession::arrived, this, [this](int to) {
-        showBox(session_.state().galaxies[to].cell(), kRed);
+        showBox(session_.state().galaxies[to].cell(), kRed, BoxMark::here);
         nameGalaxies();
         markHere();
     });
@@ -207,19 +205,27 @@ void MapView::placeCells() {
     placeMarker();
 }
 
-// Pictures are scaled once for each new size, never as they are painted.
+// Pictures are scaled once for each new size, never as they are painted, and to the
+// screen's own pixels, so that a picture drawn at twice the size stays sharp on a screen
+// scaled up.
 void MapView::showPicture(int cell) {
+    MapPicture* image = mapImage_[static_cast<std::size_t>(cell - 1)];
     const QPixmap& original = galaxyPicture(session_.state().cellGalaxy[cell]);
-    const QSize side(picturePixels_, picturePixels_);
-    mapImage_[static_cast<std::size_t>(cell - 1)]->setPixmap(
-        original.size() == side || original.isNull()
-            ? original
-            : original.scaled(side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const qreal ratio = image->devicePixelRatio();
+    const QSize side = QSize(picturePixels_, picturePixels_) * ratio;
+    if (original.isNull() || (original.size() == side && original.devicePixelRatio() == ratio)) {
+        image->setPixmap(original);
+        return;
+    }
+    QPixmap scaled = original.scaled(side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    image->setPixmap(scaled);
 }
 
-void MapView::showBox(int cell, const QColor& colour) {
+void MapView::showBox(int cell, const QColor& colour, BoxMark mark) {
     Outline* box = mapOutline_[static_cast<std::size_t>(cell - 1)];
     box->setBorderColour(colour);
+    box->setMark(mark);
     box->show();
 }
 
@@ -229,8 +235,8 @@ void MapView::showUsualOutlines() {
         box->hide();
     const GameState& state = session_.state();
     if (!state.inProgress()) return;
-    showBox(state.galaxies[session_.shownGalaxy()].cell(), kRed);
-    if (state.selectedCell != kNoCell) showBox(state.selectedCell, kWhite);
+    showBox(state.galaxies[session_.shownGalaxy()].cell(), kRed, BoxMark::here);
+    if (state.selectedCell != kNoCell) showBox(state.selectedCell, kWhite, BoxMark::destination);
 }
 
 void MapView::showPicked(int previousCell) {
@@ -238,7 +244,7 @@ void MapView::showPicked(int previousCell) {
     const int here = state.galaxies[session_.shownGalaxy()].cell();
     if (previousCell != kNoCell && previousCell != here)
         mapOutline_[static_cast<std::size_t>(previousCell - 1)]->hide();
-    showBox(state.selectedCell, kWhite);
+    showBox(state.selectedCell, kWhite, BoxMark::destination);
 }
 
 void MapView::showSearch(const GoodSearch& found) {
@@ -246,9 +252,9 @@ void MapView::showSearch(const GoodSearch& found) {
         box->hide();
     const GameState& state = session_.state();
     for (int g : found.supplying)
-        showBox(state.galaxies[g].cell(), kGreen);
+        showBox(state.galaxies[g].cell(), kGreen, BoxMark::supplying);
     for (int g : found.demanding)
-        showBox(state.galaxies[g].cell(), kRed);
+        showBox(state.galaxies[g].cell(), kRed, BoxMark::demanding);
     search_ = found;
     nameGalaxies();
 }

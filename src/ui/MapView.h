@@ -20,6 +20,7 @@ class GameSession;
 class MapCanvas;
 class MapPicture;
 class Outline;
+enum class BoxMark;
 
 // The map (`Frame1`): 42 cells, each with its galaxy's picture (`mapImage_N`), name
 // (`mapImageLabel_N`) and box (`mapOutline_N`), and the red flash around the whole grid as a
@@ -46,11 +47,11 @@ class MapView : public QGroupBox {
     // Pictures and names from the layout, then the usual boxes.
     void rebuild();
     // Red around the current galaxy, white around the destination picked, every other box
-    // hidden.
+    // hidden; each box with its mark (see BoxMark).
     void showUsualOutlines();
     void showPicked(int previousCell);
     void showSearch(const GoodSearch& found);
-    void showBox(int cell, const QColor& colour);
+    void showBox(int cell, const QColor& colour, BoxMark mark);
     const QPixmap& galaxyPicture(int galaxy);
     // Every cell's place, picture and name at the canvas's size.
     void placeCells();

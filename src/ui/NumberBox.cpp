@@ -60,7 +60,10 @@ QString NumberBox::filtered(const QString& text) {
     QString kept;
     for (QChar c : text)
         if (acceptsCharacter(c)) kept += c;
-    if (kept.size() != text.size()) beep();
+    if (kept.size() != text.size()) {
+        beep();
+        emit typingRefused();
+    }
     return kept;
 }
 
@@ -97,6 +100,8 @@ void NumberBox::keyPressEvent(QKeyEvent* event) {
     }
     beep();
     event->accept();
+    if (const QString typed = event->text(); !typed.isEmpty() && typed.at(0).isPrint())
+        emit typingRefused();
 }
 
 void NumberBox::contextMenuEvent(QContextMenuEvent* event) {

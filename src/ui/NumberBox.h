@@ -12,7 +12,9 @@
 //   if (!n) { beep(); return; }             // a fraction such as "2.5": refused, no change
 //   ... hand *n to the rule, beep when the rule refuses it ...
 //
-// Every refusal beeps through beep() of ui/messages.h, where tests can count the beeps.
+// Every refusal beeps through beep() of ui/messages.h, where tests can count the beeps. A
+// refused character (a letter, a minus, a pasted word) also signals typingRefused, so that the
+// window can say why; keys that type nothing (Shift, Right arrow) only beep.
 //
 // Typing: only the digits (main keys and keypad), the full stop, Backspace, Delete, Left
 // arrow and Space are taken. Every other key press (Shift, Right arrow, minus, the keypad's
@@ -58,6 +60,10 @@ class NumberBox : public QLineEdit {
     // Pastes the clipboard's accepted characters at the cursor (beeps if it held others).
     void paste();
 
+  signals:
+    // A character that is not part of a number was kept out, after the beep.
+    void typingRefused();
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -68,8 +74,8 @@ class NumberBox : public QLineEdit {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
-    // The accepted characters of `text`; beeps when some were left out.
-    static QString filtered(const QString& text);
+    // The accepted characters of `text`; beeps and signals when some were left out.
+    QString filtered(const QString& text);
     void insertFiltered(const QString& text);
 
     QPointer<QAbstractButton> action_;

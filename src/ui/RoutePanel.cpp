@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QGridLayout>
 
+#include <tuple>
+
 namespace zt {
 
 RoutePanel::RoutePanel(GameSession& session, QAction* goMenu, QWidget* parent)
@@ -40,14 +42,26 @@ RoutePanel::RoutePanel(GameSession& session, QAction* goMenu, QWidget* parent)
                  {nullptr, tr("Supplies:"), selectedSuppliesLabel_},
                  {nullptr, tr("Demands:"), selectedDemandsLabel_}},
                 2, kPanelCaptions);
+    // The figures, each after the room of its warning mark; each caption is its figure's buddy,
+    // so that a screen reader reads the figure under it.
+    fuelWarning_ = new WarningMark("fuelWarningMark", this);
+    tollWarning_ = new WarningMark("tollWarningMark", this);
     auto* figures = new QGridLayout;
-    figures->setHorizontalSpacing(12);
-    addFormRows(figures, 0,
-                {{nullptr, tr("Fuel needed:"), fuelNeededLabel_},
-                 {nullptr, tr("Time needed:"), timeNeededLabel_},
-                 {nullptr, tr("Zenthari Bridge Toll:"), bridgeTollLabel_}},
-                1, kPanelCaptions);
-    figures->setColumnStretch(1, 1);
+    figures->setHorizontalSpacing(6);
+    const std::tuple<QString, WarningMark*, QLabel*> figureRows[] = {
+        {tr("Fuel needed:"), fuelWarning_, fuelNeededLabel_},
+        {tr("Time needed:"), nullptr, timeNeededLabel_},
+        {tr("Zenthari Bridge Toll:"), tollWarning_, bridgeTollLabel_}};
+    int row = 0;
+    for (const auto& [text, mark, figure] : figureRows) {
+        QLabel* caption = captionLabel(nullptr, text, this);
+        caption->setAlignment(kPanelCaptions);
+        caption->setBuddy(figure);
+        figures->addWidget(caption, row, 0);
+        if (mark) figures->addWidget(mark, row, 1, Qt::AlignCenter);
+        figures->addWidget(figure, row++, 2);
+    }
+    figures->setColumnStretch(2, 1);
     grid->addLayout(figures, 3, 0, 1, 2);
     grid->addWidget(goButton_, 3, 2, Qt::AlignRight | Qt::AlignVCenter);
     setGoEnabled(false);
@@ -113,8 +127,16 @@ void RoutePanel::resetFigures(const QString& fuelAndTime, const QString& toll) {
     fuelNeededLabel_->setText(fuelAndTime);
     timeNeededLabel_->setText(fuelAndTime);
     bridgeTollLabel_->setText(toll);
-    for (QLabel* figure : {fuelNeededLabel_, bridgeTollLabel_})
-        setTextColour(figure, kYellow);
+    showCovered(fuelNeededLabel_, fuelWarning_, true, QString());
+    showCovered(bridgeTollLabel_, tollWarning_, true, QString());
+}
+
+void RoutePanel::showCovered(QLabel* figure, WarningMark* mark, bool covered,
+                             const QString& shortOf) {
+    setTextColour(figure, covered ? kYellow : kRed);
+    mark->setVisible(!covered);
+    mark->setToolTip(covered ? QString() : shortOf);
+    figure->setAccessibleDescription(covered ? QString() : shortOf);
 }
 
 void RoutePanel::showRoute() {
@@ -128,8 +150,8 @@ void RoutePanel::showFigures(const Route& route, bool fuelCovered, bool tollCove
     fuelNeededLabel_->setText(QString::number(route.fuelNeeded));
     timeNeededLabel_->setText(QString::fromStdString(route.timeNeeded.text()));
     bridgeTollLabel_->setText(QStringLiteral("$") + QString::number(route.toll));
-    setTextColour(fuelNeededLabel_, fuelCovered ? kYellow : kRed);
-    setTextColour(bridgeTollLabel_, tollCovered ? kYellow : kRed);
+    showCovered(fuelNeededLabel_, fuelWarning_, fuelCovered, tr("Not enough fuel"));
+    showCovered(bridgeTollLabel_, tollWarning_, tollCovered, tr("Not enough cash"));
 }
 
 } // namespace zt

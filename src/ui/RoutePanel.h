@@ -12,11 +12,12 @@ class QPushButton;
 namespace zt {
 
 class GameSession;
+class WarningMark;
 struct Galaxy;
 
 // The route panel (`Frame5`): the galaxy picked on the map with its supplies and demands,
-// the fuel, time and toll the flight there takes (fuel and toll red when the player cannot
-// pay them), and GO.
+// the fuel, time and toll the flight there takes (fuel and toll red, after a warning mark,
+// when the player cannot pay them), and GO.
 class RoutePanel : public QGroupBox {
     Q_OBJECT
   public:
@@ -35,6 +36,9 @@ class RoutePanel : public QGroupBox {
     void resetFigures(const QString& fuelAndTime, const QString& toll);
     // The route figures, each in red when the ship cannot cover it.
     void showFigures(const Route& route, bool fuelCovered, bool tollCovered);
+    // A figure yellow when covered; else red, after its warning mark, and described to a
+    // screen reader by `shortOf`.
+    void showCovered(QLabel* figure, WarningMark* mark, bool covered, const QString& shortOf);
 
     GameSession& session_;
     QAction* goMenu_;
@@ -44,6 +48,8 @@ class RoutePanel : public QGroupBox {
     QLabel* fuelNeededLabel_;
     QLabel* timeNeededLabel_;
     QLabel* bridgeTollLabel_;
+    WarningMark* fuelWarning_;
+    WarningMark* tollWarning_;
     QPushButton* goButton_;
 };
 

@@ -4,9 +4,11 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QStyle>
 
+#include <algorithm>
 #include <cstring>
 
 namespace zt {
@@ -18,9 +20,19 @@ constexpr int kNameColumn = 24;
 constexpr int kPriceColumn = 13;
 constexpr int kQuantityColumn = 14;
 
-void padTo(QString& row, const QString& field, int width) {
-    row += field;
-    row += QString(field.size() < width ? width - field.size() : 1, QLatin1Char(' '));
+// Pads `field` with blanks to `width` characters of the list's font, as drawn: a Japanese or
+// Chinese name is wider than its count of characters (and the blanks after it may be drawn
+// narrower), and the row's columns still line up with the others, to half a blank. `column`
+// is where the field's column starts, in pixels, and becomes where the next one starts. A
+// field that fills its column is followed by one blank.
+void padTo(QString& row, const QString& field, int width, const QFontMetricsF& metrics,
+           qreal& column) {
+    const qreal blank = metrics.horizontalAdvance(QLatin1Char(' '));
+    column += width * blank;
+    row += field + QLatin1Char(' ');
+    while (metrics.horizontalAdvance(row + QLatin1Char(' ')) <= column + blank / 2)
+        row += QLatin1Char(' ');
+    column = std::max(column, metrics.horizontalAdvance(row));
 }
 
 QString withoutColons(QString caption) {
@@ -32,10 +44,12 @@ QString withoutColons(QString caption) {
 } // namespace
 
 QString TradeList::rowText(const QString& name, const QString& price, const QString& quantity) {
+    const QFontMetricsF metrics(listFont());
     QString row;
-    padTo(row, name, kNameColumn);
-    padTo(row, price, kPriceColumn);
-    padTo(row, quantity, kQuantityColumn);
+    qreal column = 0;
+    padTo(row, name, kNameColumn, metrics, column);
+    padTo(row, price, kPriceColumn, metrics, column);
+    padTo(row, quantity, kQuantityColumn, metrics, column);
     return row;
 }
 

@@ -26,7 +26,8 @@ class TradeList : public QListWidget {
     static QFont listFont();
 
     // A row as the list shows it: name, price and quantity, each padded on the right to its
-    // column; a field longer than its column is kept whole and followed by one blank.
+    // column as the font draws it; a field longer than its column is kept whole and followed
+    // by one blank.
     static QString rowText(const QString& name, const QString& price, const QString& quantity);
 
     // The three captions of the heading over the list, such as "Goods For Sale:", "Cost:".

@@ -173,10 +173,48 @@ class LabelAccessible : public QAccessibleWidget {
     }
 };
 
+// A drawing for the eye whose meaning is told in words elsewhere: the boxes on the map and
+// their samples in the search window, the warning marks before the route's figures. Reported
+// as not showing, which screen readers pass over.
+class DrawingAccessible : public QAccessibleWidget {
+  public:
+    explicit DrawingAccessible(QWidget* drawing)
+        : QAccessibleWidget(drawing, QAccessible::Graphic) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+};
+
+// The line that says why a window refused: a notification read as its reason, which appears
+// with each reason (see ReasonLabel) and is passed over while it is empty.
+class ReasonAccessible : public QAccessibleWidget {
+  public:
+    explicit ReasonAccessible(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? label()->text() : QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (label()->text().isEmpty()) s.invisible = true;
+        return s;
+    }
+
+  private:
+    QLabel* label() const { return static_cast<QLabel*>(widget()); }
+};
+
 QAccessibleInterface* gameInterface(const QString& className, QObject* object) {
     if (QAccessibleInterface* map = mapAccessible(className, object)) return map;
+    if (className == QLatin1String("zt::Outline") || className == QLatin1String("zt::WarningMark"))
+        return new DrawingAccessible(static_cast<QWidget*>(object));
     if (className == QLatin1String("zt::TradeList"))
         return new TradeListAccessible(static_cast<TradeList*>(object));
+    if (className == QLatin1String("zt::ReasonLabel"))
+        return new ReasonAccessible(static_cast<QLabel*>(object));
     if (className == QLatin1String("QLabel"))
         return new LabelAccessible(static_cast<QLabel*>(object));
     return nullptr;

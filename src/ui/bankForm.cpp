@@ -6,9 +6,9 @@
 #include "ui/ClickableLabel.h"
 #include "ui/GameSession.h"
 #include "ui/NumberBox.h"
+#include "ui/ReasonLabel.h"
 #include "ui/form_parts.h"
 #include "ui/look.h"
-#include "ui/messages.h"
 #include "ui/shown_text.h"
 
 #include <QGridLayout>
@@ -48,6 +48,11 @@ BankForm::BankForm(GameSession& session, QWidget* parent) : QDialog(parent), ses
                  {"Label6", tr("Repay:"), repayAmountBox_}});
     actionGrid->addWidget(borrowButton, 0, 2);
     actionGrid->addWidget(repayButton, 1, 2);
+    // Under the boxes: why the bank refused a loan or a repayment.
+    reason_ = new ReasonLabel(actions);
+    actionGrid->addWidget(reason_, 2, 0, 1, 3);
+    reason_->explainTyping(loanAmountBox_);
+    reason_->explainTyping(repayAmountBox_);
 
     QLabel* hint = captionLabel(
         "Label9",
@@ -79,6 +84,7 @@ BankForm::BankForm(GameSession& session, QWidget* parent) : QDialog(parent), ses
 
 void BankForm::openBank() {
     showFigures();
+    reason_->showReason(QString()); // a reason of the last visit no longer holds
     loanAmountBox_->focusKeptText();
     exec();
 }
@@ -91,12 +97,12 @@ void BankForm::showFigures() {
 }
 
 void BankForm::borrowButton_Click() {
-    if (!session_.borrow(loanAmountBox_->text().toStdString()).done()) return beep();
+    if (!reason_->showAnswer(session_.borrow(loanAmountBox_->text().toStdString()))) return;
     showFigures();
 }
 
 void BankForm::repayButton_Click() {
-    if (!session_.repay(repayAmountBox_->text().toStdString()).done()) return beep();
+    if (!reason_->showAnswer(session_.repay(repayAmountBox_->text().toStdString()))) return;
     showFigures();
 }
 

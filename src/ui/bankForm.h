@@ -11,6 +11,7 @@ namespace zt {
 
 class GameSession;
 class NumberBox;
+class ReasonLabel;
 
 // The bank: loans up to a debt of $50,000 and repayments from cash.
 class BankForm : public QDialog {
@@ -33,6 +34,7 @@ class BankForm : public QDialog {
     ClickableLabel* maxLabel_;
     NumberBox* loanAmountBox_;
     NumberBox* repayAmountBox_;
+    ReasonLabel* reason_;
 };
 
 } // namespace zt

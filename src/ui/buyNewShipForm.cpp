@@ -4,6 +4,7 @@
 
 #include "services/shipyard.h"
 #include "ui/GameSession.h"
+#include "ui/ReasonLabel.h"
 #include "ui/form_parts.h"
 #include "ui/look.h"
 #include "ui/shown_text.h"
@@ -14,6 +15,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zt {
 
@@ -36,6 +39,13 @@ BuyNewShipForm::BuyNewShipForm(GameSession& session, QWidget* parent)
     setUpWindow(this, "buyNewShipForm", tr("Buy New Ship"));
 
     currentShipLabel_ = valueLabel("currentShipLabel", this);
+    // Wide enough for whichever ship the player flies, in their language.
+    int widestShip = 0;
+    for (int ship = 1; ship <= kShipTypes; ++ship) {
+        currentShipLabel_->setText(qtext(session_.catalogue().ships[ship].name));
+        widestShip = std::max(widestShip, currentShipLabel_->sizeHint().width());
+    }
+    currentShipLabel_->setMinimumWidth(widestShip);
     cashLabel_ = valueLabel("cashLabel", this);
     debtLabel_ = valueLabel("debtLabel", this);
     netCashLabel_ = valueLabel("netCashLabel", this);
@@ -51,11 +61,16 @@ BuyNewShipForm::BuyNewShipForm(GameSession& session, QWidget* parent)
                                           "bank. You may only buy ships with net cash (at left)."),
                                        this);
     netCashOnly->setWordWrap(true);
-    netCashOnly->setFixedWidth(charsWide(netCashOnly, 37));
+    // As wide as the figures above it when they are wider, so that its lines are counted at
+    // the width it is shown.
+    netCashOnly->setFixedWidth(std::max(charsWide(netCashOnly, 37), money->sizeHint().width()));
+    // Under the net cash: why the ship selected cannot be bought.
+    reason_ = new ReasonLabel(this);
     auto* left = new QVBoxLayout;
     left->setSpacing(12);
     left->addLayout(money);
     left->addWidget(netCashOnly);
+    left->addWidget(reason_);
     left->addStretch();
 
     shipList_ = new QListWidget(this);
@@ -142,11 +157,16 @@ void BuyNewShipForm::shipList_Click(int row) {
     cargoCapacityLabel_->setText(QString::number(spec.cargoCapacity));
     fuelCapacityLabel_->setText(QString::number(spec.fuelCapacity));
     shieldCapacityLabel_->setText(QString::number(spec.shieldCapacity));
-    buyShipButton_->setEnabled(canBuyShip(session_.state(), catalogue, ship));
+    const Answer answer = shipAnswer(session_.state(), catalogue, ship);
+    buyShipButton_->setEnabled(answer.done());
+    // The button is off, so nothing beeps; the line says why. "Current Ship:" already names
+    // the ship flown, which is selected whenever the shipyard opens.
+    const bool flown = answer.refusal == Refusal::SameShip;
+    reason_->showReason(flown ? QString() : shownText(refusalReason(answer)));
 }
 
 void BuyNewShipForm::buyShipButton_Click() {
-    if (!session_.buyShip(shipList_->currentRow() + 1).done()) return;
+    if (!reason_->showAnswer(session_.buyShip(shipList_->currentRow() + 1))) return;
     showCurrentShip();
 }
 

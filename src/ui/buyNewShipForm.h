@@ -10,6 +10,7 @@ class QPushButton;
 namespace zt {
 
 class GameSession;
+class ReasonLabel;
 
 // The shipyard: the figures of the seven ships and the sale of another one for net
 // cash.
@@ -41,6 +42,7 @@ class BuyNewShipForm : public QDialog {
     QLabel* fuelCapacityLabel_;
     QLabel* shieldCapacityLabel_;
     QPushButton* buyShipButton_;
+    ReasonLabel* reason_;
 };
 
 } // namespace zt

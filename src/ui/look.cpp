@@ -11,7 +11,9 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -219,16 +221,54 @@ QColor textColour(const QLabel* label) {
     return label->palette().color(QPalette::WindowText);
 }
 
-QIcon gameIcon() {
+QIcon gameIcon(bool largeSizesToo) {
     // The pictures are built into the program, so the build tree and every install show the
-    // same icon. Title bars and window lists draw it at 64 pixels at most; the larger ones
-    // (a window's icon is sent whole to the window manager, costing some 20 ms and 5 MB at
-    // start-up) are left to the icon theme, where the desktop's menu finds them.
+    // same icon; the desktop's menu finds its own in the icon theme.
     QIcon icon;
-    for (int size : kWindowIconSizes)
+    const auto add = [&icon](int size) {
         icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/" ZT_APP_ID ".png").arg(size),
                      QSize(size, size));
+    };
+    for (int size : kWindowIconSizes)
+        add(size);
+    if (largeSizesToo)
+        for (int size : kLargeWindowIconSizes)
+            add(size);
     return icon;
+}
+
+namespace {
+
+// Waits for the first frame of a window, then gives every window the icon at all sizes.
+class FirstFrameWatch : public QObject {
+  public:
+    using QObject::QObject;
+
+    static void addLargeIconSizes() {
+        // Right after the frame is on screen, not in its way.
+        QTimer::singleShot(0, qApp, [] { QApplication::setWindowIcon(gameIcon(true)); });
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            deleteLater();
+            addLargeIconSizes();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void addLargeIconSizesOnceDrawn(QWidget& window) {
+    window.winId(); // the window system's window, whose first frame is watched
+    QWindow* handle = window.windowHandle();
+    if (handle->isExposed())
+        FirstFrameWatch::addLargeIconSizes();
+    else
+        handle->installEventFilter(new FirstFrameWatch(handle));
 }
 
 } // namespace zt

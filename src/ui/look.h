@@ -16,6 +16,7 @@ namespace zt {
 inline const QColor kYellow{255, 255, 0};
 inline const QColor kRed{255, 0, 0};
 inline const QColor kWhite{255, 255, 255};
+inline const QColor kGreen{0, 255, 0};
 
 // The colours of the dark space look: black grounds, light captions, dark buttons with light
 // edges, a blue selection and focus ring.
@@ -53,8 +54,16 @@ void setTextColour(QLabel* label, const QColor& colour);
 // The colour a label's text is drawn in.
 QColor textColour(const QLabel* label);
 
-// The game's own icon, which every window wears, drawn for each of these sizes.
+// The game's own icon, which every window wears, drawn for each of these sizes: title bars
+// and window lists draw it at 64 pixels at most. The large sizes are for window switchers
+// and screens scaled up; handing them to the window manager costs a few milliseconds and
+// about a megabyte a window, so the windows wear them only once the first one is on screen.
 inline constexpr int kWindowIconSizes[] = {16, 32, 48, 64};
-QIcon gameIcon();
+inline constexpr int kLargeWindowIconSizes[] = {128, 256};
+QIcon gameIcon(bool largeSizesToo = false);
+
+// Once `window` has first been drawn, every window wears the game's icon with its large
+// sizes too.
+void addLargeIconSizesOnceDrawn(QWidget& window);
 
 } // namespace zt

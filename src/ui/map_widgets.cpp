@@ -7,7 +7,9 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QPainter>
+#include <QPainterPath>
 
+#include <algorithm>
 #include <cstdlib>
 #include <tuple>
 
@@ -23,19 +25,65 @@ void Outline::setBorderColour(const QColor& colour) {
     update();
 }
 
+void Outline::setMark(BoxMark mark) {
+    mark_ = mark;
+    update();
+}
+
+namespace {
+
+// The side of a mark's tab: the corner a galaxy's picture leaves free in its box (the picture
+// takes at most 64 of the box's 88 pixels, centred), and never less than five lines.
+int tabSide(int boxSide, int thickness) {
+    return std::max(5 * thickness, boxSide * 3 / 22);
+}
+
+// The sign cut out of a tab of side `s`, drawn with lines `t` thick: a plus, a minus, or a
+// ship pointing up.
+QPainterPath tabSign(BoxMark mark, int s, int t) {
+    QPainterPath sign;
+    const int across = (s - t) / 2;
+    if (mark == BoxMark::supplying || mark == BoxMark::demanding)
+        sign.addRect(t, across, s - 2 * t, t);
+    if (mark == BoxMark::supplying) sign.addRect(across, t, t, s - 2 * t);
+    if (mark == BoxMark::here)
+        sign.addPolygon(QPolygonF({QPointF(s / 2.0, t), QPointF(s - t, s - t),
+                                   QPointF(s / 2.0, s * 0.7), QPointF(t, s - t)}));
+    sign.setFillRule(Qt::WindingFill);
+    return sign.simplified();
+}
+
+} // namespace
+
 void Outline::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int w = width(), h = height(), t = thickness_;
-    if (dashed_) {
+    if (dashed_ || mark_ == BoxMark::demanding) {
         QPen pen(colour_, t, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin);
         painter.setPen(pen);
         painter.drawRect(QRectF(t / 2.0, t / 2.0, w - t, h - t));
-        return;
+    } else {
+        painter.fillRect(0, 0, w, t, colour_);
+        painter.fillRect(0, h - t, w, t, colour_);
+        painter.fillRect(0, 0, t, h, colour_);
+        painter.fillRect(w - t, 0, t, h, colour_);
     }
-    painter.fillRect(0, 0, w, t, colour_);
-    painter.fillRect(0, h - t, w, t, colour_);
-    painter.fillRect(0, 0, t, h, colour_);
-    painter.fillRect(w - t, 0, t, h, colour_);
+    const int s = tabSide(std::min(w, h), t);
+    if (mark_ == BoxMark::destination) {
+        // Corners twice as heavy, as a sight closes on its target.
+        const int heavy = 2 * t;
+        for (const bool right : {false, true})
+            for (const bool bottom : {false, true}) {
+                painter.fillRect(right ? w - s : 0, bottom ? h - heavy : 0, s, heavy, colour_);
+                painter.fillRect(right ? w - heavy : 0, bottom ? h - s : 0, heavy, s, colour_);
+            }
+    } else if (mark_ != BoxMark::none) {
+        // The tab in the box's colour with its sign cut out, the map's black showing through.
+        QPainterPath tab;
+        tab.addRect(0, 0, s, s);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(tab.subtracted(tabSign(mark_, s, t)), colour_);
+    }
 }
 
 void MapPicture::setSpokenName(const QString& name) {

@@ -13,15 +13,25 @@ class QAccessibleInterface;
 
 namespace zt {
 
-// A square frame drawn around a map cell or around the whole map; only its border is
-// painted and it lets clicks through to what lies beneath. A dashed frame is the keyboard's
-// marker, drawn inside the cell's box so that it never covers the box.
+// What a box on the map stands for, told by its shape as well as by its colour, so that a
+// player who tells red from green poorly, or a grey picture of the map, still shows it. The
+// box of the current galaxy carries a ship in a tab at its top left corner; the destination's
+// box has heavy corners; a galaxy supplying the good searched for has a "+" in the tab, one
+// demanding it a dashed box with a "−" in the tab.
+enum class BoxMark { none, here, destination, supplying, demanding };
+
+// A square frame drawn around a map cell or around the whole map; only its border and its
+// mark are painted and it lets clicks through to what lies beneath. A dashed frame is the
+// keyboard's marker, drawn inside the cell's box so that it never covers the box. The tab of
+// a mark stays in the corner that the galaxy's picture leaves free.
 class Outline : public QWidget {
     Q_OBJECT
   public:
     Outline(QColor colour, int thickness, QWidget* parent, bool dashed = false);
     void setBorderColour(const QColor& colour);
     QColor borderColour() const { return colour_; }
+    void setMark(BoxMark mark);
+    BoxMark mark() const { return mark_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -30,6 +40,7 @@ class Outline : public QWidget {
     QColor colour_;
     int thickness_;
     bool dashed_;
+    BoxMark mark_ = BoxMark::none;
 };
 
 // A galaxy's picture on the map; a left click on it, or a screen reader's press, reports

@@ -8,9 +8,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QSet>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace zt {
@@ -23,41 +25,79 @@ QString problemOf(const SmallFile& file, std::uintmax_t limit) {
     return QString::fromStdString(smallFileProblem(file, limit));
 }
 
-} // namespace
+// The picture drawn at twice the size of the one at `path`: "Graphics/1@2x.jpg" for
+// "Graphics/1.jpg".
+QString twiceTheSizePath(const QString& path) {
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const qsizetype end = dot > slash ? dot : path.size();
+    return path.left(end) + QStringLiteral("@2x") + path.mid(end);
+}
 
-QPixmap loadPicture(const QString& path, QSize drawnAtMost) {
+// The picture in `path`, which holds it at `fileRatio` pixels a window pixel, decoded for a
+// screen of `pixelRatio` at most at `drawnAtMost` window pixels; a null image and what is
+// wrong in `problem` when it cannot be used.
+QImage readPicture(const QString& path, QSize drawnAtMost, qreal fileRatio, qreal pixelRatio,
+                   QString& problem) {
     const SmallFile file =
         readSmallFile(QFile::encodeName(path).toStdString(), kLargestPictureFile);
-    if (const QString problem = problemOf(file, kLargestPictureFile); !problem.isEmpty()) {
-        reportUnusableFile(path, problem);
-        return {};
-    }
+    problem = problemOf(file, kLargestPictureFile);
+    if (!problem.isEmpty()) return {};
     QByteArray bytes = QByteArray::fromStdString(file.content);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     // The size comes from the picture's header, before anything is decoded.
     const QSize size = reader.size();
+    const QString unreadable =
+        QCoreApplication::translate("zt::MediaFiles", "is not a picture the game can read");
     if (!size.isValid()) {
-        reportUnusableFile(path, QCoreApplication::translate("zt::MediaFiles",
-                                                             "is not a picture the game can read"));
+        problem = unreadable;
         return {};
     }
     if (qint64(size.width()) * size.height() > kMostPicturePixels) {
-        reportUnusableFile(
-            path, QCoreApplication::translate("zt::MediaFiles",
+        problem = QCoreApplication::translate("zt::MediaFiles",
                                               "is a picture of %1 x %2 pixels, far more than "
                                               "the game draws")
                       .arg(size.width())
-                      .arg(size.height()));
+                      .arg(size.height());
         return {};
     }
-    if (size.width() > drawnAtMost.width() || size.height() > drawnAtMost.height())
-        reader.setScaledSize(size.scaled(drawnAtMost, Qt::KeepAspectRatio));
-    const QImage image = reader.read();
+    // Never decoded larger than the file holds it, nor than the screen shows it.
+    const qreal ratio = std::min(fileRatio, std::max(pixelRatio, 1.0));
+    QSize decoded = ratio < fileRatio ? (QSizeF(size) * (ratio / fileRatio)).toSize() : size;
+    const QSize most = (QSizeF(drawnAtMost) * ratio).toSize();
+    if (decoded.width() > most.width() || decoded.height() > most.height())
+        decoded = decoded.scaled(most, Qt::KeepAspectRatio);
+    decoded = decoded.expandedTo(QSize(1, 1));
+    if (decoded != size) reader.setScaledSize(decoded);
+    QImage image = reader.read();
     if (image.isNull()) {
-        reportUnusableFile(path, QCoreApplication::translate("zt::MediaFiles",
-                                                             "is not a picture the game can read"));
+        problem = unreadable;
+        return {};
+    }
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+} // namespace
+
+qreal screenPixelRatio() {
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+QPixmap loadPicture(const QString& path, QSize drawnAtMost, qreal pixelRatio) {
+    QString problem;
+    // The picture at twice the size only adds sharpness: when it is missing or unusable the
+    // usual one is shown enlarged, and nothing is said.
+    if (pixelRatio > 1) {
+        const QImage sharp =
+            readPicture(twiceTheSizePath(path), drawnAtMost, 2, pixelRatio, problem);
+        if (!sharp.isNull()) return QPixmap::fromImage(sharp);
+    }
+    const QImage image = readPicture(path, drawnAtMost, 1, pixelRatio, problem);
+    if (image.isNull()) {
+        reportUnusableFile(path, problem);
         return {};
     }
     return QPixmap::fromImage(image);

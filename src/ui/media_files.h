@@ -12,16 +12,25 @@ namespace zt {
 // cannot be used leaves the game playable without it, and is named once on standard error
 // with what is wrong, so that a player or a packager can see it.
 
-// No window draws a picture larger than this (the start-up picture, twice over for a screen
-// scaled up); a larger one is decoded at this size, keeping its proportions.
+// No window draws a picture larger than this, in window pixels (the start-up picture, twice
+// over); a larger one is decoded at this size, keeping its proportions, or at as many more
+// pixels as a screen scaled up shows.
 inline constexpr QSize kLargestPictureDrawn(640, 480);
 // A picture of more pixels than this is refused before it is decoded: decoding it would
 // cost hundreds of megabytes for a picture drawn a few hundred pixels wide.
 inline constexpr qint64 kMostPicturePixels = 4096 * 4096;
 
-// The picture at `path`, decoded at most at `drawnAtMost`; an empty picture when it cannot
-// be used.
-QPixmap loadPicture(const QString& path, QSize drawnAtMost = kLargestPictureDrawn);
+// The ratio of screen pixels to window pixels of the game's screens (the highest of them):
+// 1 usually, 2 on a screen scaled up to 200 %.
+qreal screenPixelRatio();
+
+// The picture at `path`, drawn at most at `drawnAtMost` window pixels; an empty picture
+// when it cannot be used. On a screen scaled up (`pixelRatio` above 1) the same picture
+// drawn at twice the size is taken from beside it when it is there and usable (NAME@2x.jpg
+// for NAME.jpg), decoded at the screen's pixels and marked with their ratio, so that it
+// shows at the same size, sharp; at a ratio of 1 it is not looked for.
+QPixmap loadPicture(const QString& path, QSize drawnAtMost = kLargestPictureDrawn,
+                    qreal pixelRatio = screenPixelRatio());
 
 // Whether the sound at `path` may be handed to the audio system: a regular file of a sane
 // size. Named on standard error when not.

@@ -35,4 +35,18 @@ inline constexpr Qt::Alignment kPanelCaptions = Qt::AlignLeft | Qt::AlignTop;
 // A command button of the main window.
 QPushButton* panelButton(const char* name, const QString& caption, QWidget* parent);
 
+// A warning triangle in the game's red with an exclamation mark cut out of it, set before a
+// figure the player cannot cover so that it reads without its colour. Hidden while the figure
+// is covered, it keeps its room, so that the figures never move. Its tool tip says why.
+class WarningMark : public QWidget {
+    Q_OBJECT
+  public:
+    WarningMark(const char* name, QWidget* parent);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 } // namespace zt

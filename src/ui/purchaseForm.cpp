@@ -42,8 +42,8 @@ std::int32_t PurchaseForm::price(const MarketView& market) const {
     return market.supplyPrice[index()];
 }
 
-TradeOutcome PurchaseForm::deal(std::int64_t units) {
-    return session_.buy(kind_, index(), units);
+TradeOutcome PurchaseForm::deal(std::string_view typed) {
+    return session_.buy(kind_, index(), typed);
 }
 
 void PurchaseForm::showFigures(const MarketView& market) {

@@ -3,9 +3,9 @@
 #include "ui/scrapForm.h"
 
 #include "ui/GameSession.h"
+#include "ui/ReasonLabel.h"
 #include "ui/form_parts.h"
 #include "ui/look.h"
-#include "ui/messages.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -27,11 +27,13 @@ ScrapForm::ScrapForm(GameSession& session, QWidget* parent) : QDialog(parent), s
     QPushButton* go = actionButton("continueButton", tr("Continue"), this);
     go->setDefault(true);
     connect(go, &QPushButton::clicked, this, &ScrapForm::continueButton_Click);
+    reason_ = new ReasonLabel(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(question);
     layout->addWidget(scrapOption_);
     layout->addWidget(neverMind);
+    layout->addWidget(reason_);
     layout->addWidget(go, 0, Qt::AlignCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -39,15 +41,15 @@ ScrapForm::ScrapForm(GameSession& session, QWidget* parent) : QDialog(parent), s
 bool ScrapForm::offer(int good) {
     good_ = good;
     scrapped_ = false;
+    reason_->showReason(QString()); // a reason of the last offer no longer holds
     exec();
     return scrapped_;
 }
 
 void ScrapForm::continueButton_Click() {
-    if (scrapOption_->isChecked()) {
-        scrapped_ = session_.scrap(good_).done();
-        if (!scrapped_) beep();
-    }
+    // Refused, the window stays open with the reason, and "Never mind" still closes it.
+    if (scrapOption_->isChecked() && !reason_->showAnswer(session_.scrap(good_))) return;
+    scrapped_ = scrapOption_->isChecked();
     accept();
 }
 

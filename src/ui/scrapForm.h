@@ -8,9 +8,11 @@ class QRadioButton;
 namespace zt {
 
 class GameSession;
+class ReasonLabel;
 
 // Offers to scrap a Trading Post good the galaxy does not buy, at $2 a unit. "Never mind" is
-// chosen at first; the window is only hidden, so the last choice stays chosen.
+// chosen at first; the window is only hidden, so the last choice stays chosen. A scrapping
+// refused keeps the window open and says why.
 class ScrapForm : public QDialog {
     Q_OBJECT
   public:
@@ -24,6 +26,7 @@ class ScrapForm : public QDialog {
 
     GameSession& session_;
     QRadioButton* scrapOption_;
+    ReasonLabel* reason_;
     int good_ = 0;
     bool scrapped_ = false;
 };

@@ -6,10 +6,12 @@
 #include "ui/GameSession.h"
 #include "ui/form_parts.h"
 #include "ui/look.h"
+#include "ui/map_widgets.h"
 #include "ui/shown_text.h"
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -18,6 +20,23 @@
 namespace zt {
 
 namespace {
+
+// A caption of the results after a sample of the box the main map draws around those galaxies,
+// a legend that reads without its colour.
+QLayout* sampledCaption(const char* sampleName, const QColor& colour, BoxMark mark,
+                        QLabel* caption) {
+    constexpr int kLine = 2; // as thick as the map's boxes
+    auto* sample = new Outline(colour, kLine, caption->parentWidget());
+    sample->setObjectName(QString::fromLatin1(sampleName));
+    sample->setMark(mark);
+    const int side = linesHigh(caption, 2);
+    sample->setFixedSize(side, side);
+    auto* row = new QHBoxLayout;
+    row->addWidget(sample);
+    row->addWidget(caption);
+    row->addStretch();
+    return row;
+}
 
 QListWidget* galaxyList(const char* name, const QString& heading, QWidget* parent) {
     auto* list = new QListWidget(parent);
@@ -60,8 +79,12 @@ SdSearchForm::SdSearchForm(GameSession& session, QWidget* parent)
     grid->addWidget(black, 1, 1);
     grid->addWidget(captionLabel("Label1", tr("Select a good:"), this), 2, 0);
     grid->addWidget(goodCombo_, 2, 1);
-    grid->addWidget(captionLabel("Label3", tr("Galaxies Supplying:"), this), 3, 0);
-    grid->addWidget(captionLabel("Label4", tr("Galaxies Demanding:"), this), 3, 1);
+    grid->addLayout(sampledCaption("supplyingSample", kGreen, BoxMark::supplying,
+                                   captionLabel("Label3", tr("Galaxies Supplying:"), this)),
+                    3, 0);
+    grid->addLayout(sampledCaption("demandingSample", kRed, BoxMark::demanding,
+                                   captionLabel("Label4", tr("Galaxies Demanding:"), this)),
+                    3, 1);
     grid->addWidget(supplyingBox_, 4, 0);
     grid->addWidget(demandingBox_, 4, 1);
     grid->addWidget(note, 5, 0, 1, 2);

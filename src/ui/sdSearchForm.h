@@ -14,7 +14,8 @@ namespace zt {
 class GameSession;
 
 // The supply/demand search: for a good picked from the list, the galaxies that sell it and
-// those that buy it, listed by galaxy number and boxed on the main map in green and red.
+// those that buy it, listed by galaxy number and boxed on the main map in green and red, each
+// list's caption after a sample of its box.
 class SdSearchForm : public QDialog {
     Q_OBJECT
   public:

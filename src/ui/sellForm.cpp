@@ -41,8 +41,8 @@ std::int32_t SellForm::price(const MarketView& market) const {
     return market.demandPrice[index()];
 }
 
-TradeOutcome SellForm::deal(std::int64_t units) {
-    return session_.sell(kind_, index(), units);
+TradeOutcome SellForm::deal(std::string_view typed) {
+    return session_.sell(kind_, index(), typed);
 }
 
 void SellForm::showFigures(const MarketView& market) {

@@ -15,7 +15,7 @@ class SellForm : public DealDialog {
   private:
     int good(const MarketView& market) const override;
     std::int32_t price(const MarketView& market) const override;
-    TradeOutcome deal(std::int64_t units) override;
+    TradeOutcome deal(std::string_view typed) override;
     void showFigures(const MarketView& market) override;
 };
 

@@ -5,9 +5,9 @@
 #include "ui/ClickableLabel.h"
 #include "ui/GameSession.h"
 #include "ui/NumberBox.h"
+#include "ui/ReasonLabel.h"
 #include "ui/form_parts.h"
 #include "ui/look.h"
-#include "ui/messages.h"
 #include "ui/shown_text.h"
 
 #include <QGridLayout>
@@ -68,6 +68,10 @@ ShopForm::ShopForm(GameSession& session, QWidget* parent, const ShopWindow& wind
         actionGrid, 0,
         {{"Label6", tr(window.entryPrompt), number_}, {"Label7", tr(window.maxPrompt), maxLabel_}});
     actionGrid->addWidget(buyButton, 0, 2);
+    // Under the boxes: why the shop refused a purchase.
+    reason_ = new ReasonLabel(actions);
+    actionGrid->addWidget(reason_, 2, 0, 1, 3);
+    reason_->explainTyping(number_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(headingLabel("Label1", tr("Zenthari Shipyards"), 1.5, this));
@@ -89,6 +93,7 @@ void ShopForm::openShop() {
     capacityLabel_->setText(
         groupedText(stockCapacity(session_.state(), session_.catalogue(), shop_)));
     maxLabel_->setText(QString::number(maxUnits(session_.state(), session_.catalogue(), shop_)));
+    reason_->showReason(QString()); // a reason of the last visit no longer holds
     number_->focusKeptText();
     exec();
 }
@@ -99,7 +104,7 @@ void ShopForm::showLevel() {
 
 void ShopForm::buyButton_Click() {
     const ShopAnswer answer = session_.buyUnits(shop_, number_->text().toStdString());
-    if (!answer.done()) return beep();
+    if (!reason_->showAnswer(answer)) return;
     showLevel();
     maxLabel_->setText(QString::number(answer.maximum));
 }

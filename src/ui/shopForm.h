@@ -12,6 +12,7 @@ namespace zt {
 
 class GameSession;
 class NumberBox;
+class ReasonLabel;
 
 // What tells the two twin shops apart on screen: their names and every caption.
 struct ShopWindow {
@@ -57,6 +58,7 @@ class ShopForm : public QDialog {
     QLabel* capacityLabel_;
     ClickableLabel* maxLabel_;
     NumberBox* number_;
+    ReasonLabel* reason_;
 };
 
 } // namespace zt

@@ -8,16 +8,24 @@
 
 namespace zt {
 
+namespace {
+
+std::string catalogueName(const std::string& name) {
+    return QCoreApplication::translate("zt::Catalogue", name.c_str()).toStdString();
+}
+
+} // namespace
+
 QString shownText(const Text& text) {
-    return QString::fromStdString(text.shown([](const char* source) {
-        return QCoreApplication::translate(kRulesContext, source).toStdString();
-    }));
+    return QString::fromStdString(text.shown(
+        [](const char* source) {
+            return QCoreApplication::translate(kRulesContext, source).toStdString();
+        },
+        catalogueName));
 }
 
 void translateCatalogueNames(Catalogue& catalogue) {
-    const auto translate = [](std::string& name) {
-        name = QCoreApplication::translate("zt::Catalogue", name.c_str()).toStdString();
-    };
+    const auto translate = [](std::string& name) { name = catalogueName(name); };
     for (std::string& name : catalogue.goodsNames)
         translate(name);
     for (std::string& name : catalogue.blackGoodsNames)

@@ -7,7 +7,8 @@ Usage: check_accessibility.py PATH/TO/zenthari-trader
 
 Starts its own X server (Xvfb), D-Bus session and AT-SPI bus, starts the game, begins a new
 game through the greeting, and checks that the 16 map cells are named after their galaxies,
-that the current one says so, and that pressing a cell makes it the destination. Installs
+that the current one says so, that pressing a cell makes it the destination, and that a
+refused purchase is explained aloud. Installs
 the Debian packages it needs when they are missing. Exits 0 when every check passes.
 """
 import ctypes
@@ -175,7 +176,27 @@ def check_trade_rows(app, galaxies):
           "opened by its action" % (len(rows), good))
 
 
-CHECKS = [check_map_cells, check_trade_rows]
+def check_refusal_heard(app, galaxies):
+    """An amount refused in the open purchase window is explained aloud: its reason line, a
+    notification, appears with the reason's words as Buy is pressed."""
+    buy = find(app, "dialog", "Purchase")
+    box = wait_for("amount box", lambda: next(
+        (n for n in descendants(buy) if n.name == "Amount to buy"), None))
+    box.queryEditableText().setTextContents("99999")
+    told = []
+
+    def heard(event):
+        if event.detail1 and event.source.getRoleName() == "notification":
+            told.append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(heard, "object:state-changed:showing")
+    press(find(buy, "push button", "Buy"))
+    wait_for("a reason to appear as the purchase is refused", lambda: any(told))
+    pyatspi.Registry.deregisterEventListener(heard, "object:state-changed:showing")
+    print("refusal: the purchase of 99999 is refused and explained aloud: %r" % told[-1])
+
+
+CHECKS = [check_map_cells, check_trade_rows, check_refusal_heard]
 
 
 # --- The run ----------------------------------------------------------------------------------

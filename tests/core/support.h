@@ -78,6 +78,34 @@ inline std::string crlfJoined(const std::vector<std::string>& lines) {
     return text;
 }
 
+// Runs `copy(i)` for each of `copies` copies of the game, each a process of its own, all
+// let go at the same moment; true when every copy's `copy` returned true.
+inline bool atTheSameMoment(int copies, const std::function<bool(int)>& copy) {
+    int start[2];
+    if (::pipe(start) != 0) return false;
+    std::vector<pid_t> running;
+    for (int i = 0; i < copies; ++i) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            char go = 0;
+            ::close(start[1]);
+            const bool started = ::read(start[0], &go, 1) == 1;
+            ::_exit(started && copy(i) ? 0 : 1);
+        }
+        if (child > 0) running.push_back(child);
+    }
+    ::close(start[0]);
+    bool allDone = running.size() == static_cast<std::size_t>(copies) &&
+                   ::write(start[1], "go", 2) == 2; // both at once
+    ::close(start[1]);
+    for (const pid_t child : running) {
+        int status = -1;
+        ::waitpid(child, &status, 0);
+        allDone = allDone && status == 0;
+    }
+    return allDone;
+}
+
 // A fresh folder for one test, removed with everything in it (read-only or not) afterwards.
 class TempDir {
   public:

@@ -3,6 +3,7 @@
 #include "core/catalogue.h"
 #include "storage/file_io.h"
 #include "support.h"
+#include "whole_file.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ const std::string kTablePath = std::string(ZT_DATA_DIR) + "/strings.txt";
 
 // The shipped table with one line replaced (or removed when `text` is null).
 std::map<int, std::string> shippedWith(int id, const char* text) {
-    auto table = parseStringTable(*readWholeFile(kTablePath), "strings.txt");
+    auto table = parseStringTable(*test::readWholeFile(kTablePath), "strings.txt");
     if (text)
         table[id] = text;
     else
@@ -50,7 +51,7 @@ TEST(Catalogue, DamagedTablesNameTheFileAndId) {
 // what is wrong: a pipe with no writer, a device, a huge file, a line of megabytes.
 TEST(Catalogue, OnlyARegularTableOfASaneSizeIsRead) {
     const test::TempDir dir;
-    const std::string table = *readWholeFile(kTablePath);
+    const std::string table = *test::readWholeFile(kTablePath);
     const std::string path = dir / "strings.txt";
     const std::pair<std::function<void()>, std::string> cases[] = {
         {[&] { ::mkfifo(path.c_str(), 0600); }, path + " is not a regular file"},

@@ -4,6 +4,7 @@
 #include "storage/high_scores.h"
 #include "storage/saved_game.h"
 #include "support.h"
+#include "whole_file.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ TEST(AtomicWrite, AFailedWriteKeepsTheOldFileWhole) {
     fs::permissions(path, fs::perms::all);
     fs::permissions(dir.path(), readOnly | fs::perms::owner_exec | fs::perms::others_exec);
     EXPECT_EQ(write(false), "failed") << "a read-only folder";
-    EXPECT_EQ(readWholeFile(path), "old");
+    EXPECT_EQ(test::readWholeFile(path), "old");
     EXPECT_EQ(dir.entries(), 1);
 }
 
@@ -73,7 +74,7 @@ TEST(AtomicWrite, AKilledSaveLeavesTheEarlierFileWholeAndTheNextSaveClearsUp) {
         ::usleep(static_cast<useconds_t>(microseconds(seeded)));
         ::kill(saver, SIGKILL);
         ::waitpid(saver, nullptr, 0);
-        const auto content = readWholeFile(path);
+        const auto content = test::readWholeFile(path);
         ASSERT_TRUE(content == earlier || content == shorter || content == longer)
             << "a torn file after kill " << kill << ": " << (content ? content->size() : 0)
             << " bytes";
@@ -126,7 +127,7 @@ TEST(AtomicWrite, WritesFollowOnlyLinksTheSystemWouldFollow) {
         const std::string answer =
             test::asOrdinaryUser([&] { return write(link.string()) ? "written" : "refused"; });
         EXPECT_EQ(answer, followed ? "written" : "refused") << name << " of " << owner;
-        EXPECT_EQ(readWholeFile(notes) == "the player's notes", !followed)
+        EXPECT_EQ(test::readWholeFile(notes) == "the player's notes", !followed)
             << name << " of " << owner;
         EXPECT_TRUE(fs::is_symlink(link)) << name << " of " << owner;
         // A refused high score makes no copy of the notes either.

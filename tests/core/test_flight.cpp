@@ -62,21 +62,16 @@ std::vector<Step> steps(const Flown& flown) {
     return seen;
 }
 
-TEST(Flight, PaysFuelTimeTollAndInterestAndLandsWhereItWasSent) {
-    GameState s = startedGame();
-    s.debt = 1000;
-    const GameState before = s;
-    const Flown flown = flyTo(s, 9);
-    EXPECT_FALSE(flown.departure.trendsShifted);
-    EXPECT_EQ(flown.stages, (std::vector{FlightStage{Step::Arrival, 3, 5, 1, 0}}));
-    EXPECT_EQ(std::tuple(s.currentGalaxy, s.selectedCell, s.fuel, s.cash, s.debt),
-              std::tuple(5, kNoCell, 90, 4980, 1070));
-    EXPECT_EQ(s.earthTime.text(), "2301");
+// That a flight pays its toll, fuel, time and interest and lands where it was sent, and that
+// GO past the end year ends the game and changes nothing, the soak proves on every flight.
 
-    // Trends shift on a roll below 5: every list is dealt again.
-    EXPECT_TRUE(flyTo(s, 8, 4).departure.trendsShifted);
+// Trends shift on a roll below 5: every list is dealt again.
+TEST(Flight, TheTrendsShiftOnARollBelowFive) {
+    GameState s = startedGame();
+    const GameState before = s;
+    EXPECT_TRUE(flyTo(s, 9, 4).departure.trendsShifted);
     EXPECT_NE(s.galaxies[1].demands, before.galaxies[1].demands);
-    EXPECT_FALSE(flyTo(s, 9, 5).departure.trendsShifted);
+    EXPECT_FALSE(flyTo(s, 8, 5).departure.trendsShifted);
 }
 
 TEST(Flight, WaitsAtEachEventByDistanceAndBlackCargoInTheirOrder) {
@@ -134,15 +129,12 @@ TEST(Flight, AnEventWaitsWithTheShipPaidAndTheHazardDrawnAndTakesOnlyItsOwnAnswe
     EXPECT_EQ(std::tuple(s.currentGalaxy, s.earthTime.text()), std::tuple(5, "2308"));
 }
 
-TEST(Flight, GoesNowhereWithoutADestinationAndEndsTheGamePastTheEndYear) {
+TEST(Flight, GoesNowhereWithoutADestination) {
     GameState s = startedGame();
+    const GameState before = s;
     test::Draws none;
     EXPECT_EQ(depart(s, shippedCatalogue(), none).outcome, FlightOutcome::NoDestination);
-    s.earthTime = s.earthTime.plus(Decimal::whole(200));
-    ASSERT_TRUE(selectDestination(s, shippedCatalogue(), 9));
-    const GameState over = s;
-    EXPECT_EQ(depart(s, shippedCatalogue(), none).outcome, FlightOutcome::GameEnded);
-    EXPECT_EQ(s, over);
+    EXPECT_EQ(s, before);
 }
 
 TEST(Flight, InterestIsSevenPercentHalfToEvenHeldAtTheLimit) {

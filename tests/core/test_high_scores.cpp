@@ -4,6 +4,7 @@
 #include "storage/file_io.h"
 #include "storage/high_scores.h"
 #include "support.h"
+#include "whole_file.h"
 
 #include <gtest/gtest.h>
 
@@ -114,10 +115,10 @@ TEST(HighScoresFile, ADamagedListIsKeptOnceAsItsBytesBeforeTheScoreIsMergedIn) {
         EXPECT_EQ(entry.outcome, Outcome::written);
         EXPECT_EQ(enter(8).outcome, Outcome::written) << "the list is whole again";
         EXPECT_EQ(readHighScores(path).scores[3].scores[2], 8);
-        EXPECT_EQ(readWholeFile(entry.damagedCopy), content);
+        EXPECT_EQ(test::readWholeFile(entry.damagedCopy), content);
     }
-    EXPECT_EQ(readWholeFile(path + ".damaged"), damaged[0]);
-    EXPECT_EQ(readWholeFile(path + ".damaged.2"), damaged[1]);
+    EXPECT_EQ(test::readWholeFile(path + ".damaged"), damaged[0]);
+    EXPECT_EQ(test::readWholeFile(path + ".damaged.2"), damaged[1]);
     EXPECT_EQ(dir.entries(), 5) << "the lists, the lock and two copies";
 
     std::filesystem::permissions(path, std::filesystem::perms::none);
@@ -135,29 +136,14 @@ TEST(HighScoresFile, TwoCopiesEndingAtOnceBothKeepTheirScores) {
     const std::pair<const char*, std::int32_t> copies[] = {{"First", 900000}, {"Second", 800000}};
     for (int round = 0; round < 40; ++round) {
         std::filesystem::remove(path);
-        int start[2];
-        ASSERT_EQ(::pipe(start), 0);
-        std::vector<pid_t> running;
-        for (const auto& [name, score] : copies) {
-            const pid_t copy = ::fork();
-            ASSERT_GE(copy, 0);
-            if (copy == 0) {
-                char go = 0;
-                ::close(start[1]);
-                const bool started = ::read(start[0], &go, 1) == 1;
-                const HighScoreEntry entry = enterHighScoreInFile(path, "", 3, name, score);
-                ::_exit(started && entry.outcome == HighScoreEntry::Outcome::written ? 0 : 1);
-            }
-            running.push_back(copy);
-        }
-        ::close(start[0]);
-        EXPECT_EQ(::write(start[1], "go", 2), 2); // both at once
-        ::close(start[1]);
-        for (const pid_t copy : running) {
-            int status = -1;
-            ::waitpid(copy, &status, 0);
-            EXPECT_EQ(status, 0) << "round " << round;
-        }
+        ASSERT_TRUE(test::atTheSameMoment(
+            2,
+            [&](int copy) {
+                const auto [name, score] = copies[copy];
+                return enterHighScoreInFile(path, "", 3, name, score).outcome ==
+                       HighScoreEntry::Outcome::written;
+            }))
+            << "round " << round;
         const HighScoreList list = readHighScores(path).scores[3];
         ASSERT_EQ(list.names[1] + " " + list.names[2], "First Second") << "round " << round;
         ASSERT_EQ(list.scores[2], 800000);

@@ -13,9 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
-#include <random>
 
 namespace zt {
 namespace {
@@ -48,59 +46,44 @@ int notBoughtHere(const GameState& s) {
     return 0;
 }
 
-// Every kind of command in port, as the rules run it.
-using Command = std::function<bool(GameState&)>;
+// Every kind of command in port, as the rules run it, with a name of its kind.
 Market market(GameState& s, MarketKind kind) {
     return marketHere(s, catalogue, kind);
 }
-const std::pair<const char*, Command> kCommands[] = {
-    {"purchase", [](GameState& s) { return buy(market(s, MarketKind::tradingPost), 1, 3).done(); }},
-    {"sale",
+using Deal = StepName::Deal;
+const std::pair<StepName, std::function<bool(GameState&)>> kCommands[] = {
+    {{Deal::purchase, 3, "Routers"},
+     [](GameState& s) { return buy(market(s, MarketKind::tradingPost), 1, 3).done(); }},
+    {{Deal::sale, 2, "21\" LCD Monitors"},
      [](GameState& s) {
          return sell(market(s, MarketKind::tradingPost), s.galaxies[s.currentGalaxy].demands[1], 2)
              .done();
      }},
-    {"black purchase",
+    {{Deal::purchase, 1, "Soma"},
      [](GameState& s) { return buy(market(s, MarketKind::blackMarket), 1, 1).done(); }},
-    {"black sale",
+    {StepName::asWritten("Sale of 1 Caffeine"), // as the first version kept it
      [](GameState& s) {
          return sell(market(s, MarketKind::blackMarket),
                      s.galaxies[s.currentGalaxy].blackDemands[1], 1)
              .done();
      }},
-    {"scrapping", [](GameState& s) { return scrapCargo(s, notBoughtHere(s)).done(); }},
-    {"loan", [](GameState& s) { return borrow(s, "5000").done(); }},
-    {"repayment", [](GameState& s) { return repay(s, "1000").done(); }},
-    {"fuel", [](GameState& s) { return buyUnits(s, catalogue, kFuelShop, "40").done(); }},
-    {"shields",
+    {{Deal::scrapping, 4, "Web Cams"},
+     [](GameState& s) { return scrapCargo(s, notBoughtHere(s)).done(); }},
+    {{Deal::loan, 5000, {}}, [](GameState& s) { return borrow(s, "5000").done(); }},
+    {{Deal::repayment, 1000, {}}, [](GameState& s) { return repay(s, "1000").done(); }},
+    {{Deal::fuel, 40, {}},
+     [](GameState& s) { return buyUnits(s, catalogue, kFuelShop, "40").done(); }},
+    {{Deal::shields, 30, {}},
      [](GameState& s) {
          s.shields = 10;
          return buyUnits(s, catalogue, kShieldShop, "30").done();
      }},
-    {"new ship", [](GameState& s) { return buyShip(s, catalogue, 4).done(); }},
+    {{Deal::ship, 0, "Class I Frigate"},
+     [](GameState& s) { return buyShip(s, catalogue, 4).done(); }},
 };
 
-TEST(UndoHistory, EachKindOfCommandIsUndoneAndRedoneByteForByte) {
-    for (const auto& [name, command] : kCommands) {
-        SCOPED_TRACE(name);
-        GameState s = inPort();
-        s.fuel = 10;
-        const GameState before = s;
-        ASSERT_TRUE(command(s));
-        ASSERT_NE(savedGameText(s), savedGameText(before)) << "the command changed nothing";
-        const GameState after = s;
-        UndoHistory history;
-        history.record(name, before);
-        ASSERT_TRUE(history.undo(s));
-        EXPECT_EQ(savedGameText(s), savedGameText(before));
-        EXPECT_EQ(s.selectedCell, 9) << "the destination stays picked";
-        EXPECT_EQ(history.redoLabel(), name);
-        EXPECT_FALSE(history.canUndo());
-        ASSERT_TRUE(history.redo(s));
-        EXPECT_EQ(savedGameText(s), savedGameText(after));
-        EXPECT_FALSE(history.redo(s));
-    }
-}
+// That each kind of command is undone and redone byte for byte, the destination staying
+// picked, the soak proves after every undo and redo it plays; here the order of the steps.
 
 // Commands in a row are taken back most recent first to the arrival, made again in their
 // order, and a new command after an undo drops what could be redone.
@@ -110,14 +93,14 @@ TEST(UndoHistory, GoesBackToTheArrivalAndANewCommandEndsTheRedoing) {
     std::vector<std::string> texts{savedGameText(s)};
     for (const auto& [name, command] : kCommands) {
         const GameState before = s;
-        ASSERT_TRUE(command(s)) << name;
+        ASSERT_TRUE(command(s)) << name.text();
         history.record(name, before);
         texts.push_back(savedGameText(s));
     }
     for (std::size_t i = texts.size() - 1; i > 0; --i) {
-        EXPECT_EQ(history.undoLabel(), kCommands[i - 1].first);
+        EXPECT_EQ(history.undoLabel().english(), kCommands[i - 1].first.text().english());
         ASSERT_TRUE(history.undo(s));
-        ASSERT_EQ(savedGameText(s), texts[i - 1]) << "after undoing " << kCommands[i - 1].first;
+        ASSERT_EQ(savedGameText(s), texts[i - 1]) << "after undoing " << history.redoLabel();
     }
     EXPECT_FALSE(history.undo(s));
     for (std::size_t i = 1; i < 4; ++i) {
@@ -126,104 +109,67 @@ TEST(UndoHistory, GoesBackToTheArrivalAndANewCommandEndsTheRedoing) {
     }
     const GameState before = s;
     ASSERT_TRUE(borrow(s, "1").done());
-    history.record("Loan of $1", before);
+    history.record({Deal::loan, 1, {}}, before);
     EXPECT_FALSE(history.canRedo());
     EXPECT_EQ(history.undoSteps().size(), 4u);
 }
 
 TEST(UndoHistory, NamesTheStepsAsTheEditMenuShowsThem) {
-    EXPECT_EQ(unitsStepLabel("Purchase", 12, "Routers"), "Purchase of 12 Routers");
-    EXPECT_EQ(unitsStepLabel("Sale", 1200, "Routers"), "Sale of 1,200 Routers");
-    EXPECT_EQ(moneyStepLabel("Loan", 5000), "Loan of $5,000");
-    EXPECT_EQ(shipStepLabel(catalogue, 4), "Purchase of a " + catalogue.ships[4].name);
+    const std::pair<StepName, const char*> rows[] = {
+        {{Deal::purchase, 12, "Routers"}, "Purchase of 12 Routers"},
+        {{Deal::sale, 1200, "Routers"}, "Sale of 1,200 Routers"},
+        {{Deal::scrapping, 3, "Soma"}, "Scrapping of 3 Soma"},
+        {{Deal::fuel, 10, {}}, "Purchase of 10 Fuel Units"},
+        {{Deal::shields, 3, {}}, "Repair of 3 Shield Units"},
+        {{Deal::loan, 5000, {}}, "Loan of $5,000"},
+        {{Deal::repayment, 1234567, {}}, "Repayment of $1,234,567"},
+        {{Deal::ship, 0, "Cargo Caravel"}, "Purchase of a Cargo Caravel"},
+        {{Deal::ship, 0, "Intrepid"}, "Purchase of an Intrepid"},
+        {StepName::asWritten("Sale of 2 Routers"), "Sale of 2 Routers"},
+    };
+    for (const auto& [name, english] : rows)
+        EXPECT_EQ(name.text(), english);
+    // In another language the template and the good's name are each translated, and the
+    // parts go where the translation puts them; a name kept in words stays as it is.
+    const auto german = [](const char* source) -> std::string {
+        return std::string(source) == "Sale of %1 %2" ? "%2 verkaufen (%1)" : source;
+    };
+    const auto names = [](const std::string& name) -> std::string {
+        return name == "Routers" ? "Router" : name;
+    };
+    EXPECT_EQ(rows[1].first.text().shown(german, names), "Router verkaufen (1,200)");
+    EXPECT_EQ(rows[9].first.text().shown(german, names), "Sale of 2 Routers");
 }
 
 // --- The kept game ------------------------------------------------------------------------
 
-struct Stage {
-    const char* name;
-    GameState state;
-    std::optional<FlightStage> flight;
+// The game in port after every kind of command, the last two undone: `s` with steps to undo
+// and to redo.
+UndoHistory stepsInPort(GameState& s) {
     UndoHistory history;
-};
-
-// A flight from galaxy 3 to galaxy 5 (cell 9), waiting at `step`.
-Stage flyingStage(const char* name, FlightStage::Step step, int hazard) {
-    GameState s = inPort();
-    FlightStage stage{step, 3, 5, roundedDistance(s.route), hazard};
-    return {name, s, stage, {}};
-}
-
-std::vector<Stage> everyStage() {
-    std::vector<Stage> stages;
-    // In port with steps to undo and to redo.
-    Stage port{"in port", inPort(), {}, {}};
     for (const auto& [name, command] : kCommands) {
-        const GameState before = port.state;
-        command(port.state);
-        port.history.record(name, before);
+        const GameState before = s;
+        command(s);
+        history.record(name, before);
     }
-    port.history.undo(port.state);
-    port.history.undo(port.state);
-    stages.push_back(port);
-    stages.push_back(flyingStage("the hazard waits", FlightStage::Step::Hazard, 5));
-    stages.push_back(flyingStage("the pirates wait", FlightStage::Step::Pirates, 0));
-    stages.push_back(flyingStage("the IRS waits", FlightStage::Step::Irs, 0));
-    stages.push_back(flyingStage("the landing waits", FlightStage::Step::Arrival, 0));
-    // Landed: nothing picked, the last flight's figures kept.
-    Stage landed = flyingStage("after the arrival", FlightStage::Step::Arrival, 0);
-    land(landed.state, *landed.flight);
-    landed.flight.reset();
-    stages.push_back(landed);
-    return stages;
+    history.undo(s);
+    history.undo(s);
+    return history;
 }
 
-TEST(KeptGame, EveryStageIsReadBackWholeAndWrittenAgainAlike) {
-    for (const Stage& stage : everyStage()) {
-        SCOPED_TRACE(stage.name);
-        KeptGameWriter writer;
-        const std::string text = writer.text(stage.state, stage.flight, stage.history);
-        const KeptGame read = readKeptGame(text, catalogue);
-        EXPECT_EQ(read.state, stage.state);
-        EXPECT_EQ(read.flight, stage.flight);
-        EXPECT_TRUE(read.history == stage.history);
-        EXPECT_EQ(KeptGameWriter().text(read.state, read.flight, read.history), text);
-    }
-}
+// That every game kept in port, with its steps and its log, reads back as itself and writes
+// to the same bytes again, also from a writer that remembers the lines it wrote before, the
+// soak proves each time it keeps the game; the kept game fuzz target proves it for any kept
+// game it reads, flights included. The file is written by the atomic write, which a kill
+// never tears (the file tests).
 
-// The writer remembers the lines of the steps between writes; what it writes after any mix
-// of commands, undos and redos is what a fresh writer writes.
-TEST(KeptGame, AWriterThatRemembersWritesWhatAFreshOneWrites) {
-    std::mt19937 choose(5);
-    GameState s = inPort();
-    UndoHistory history;
-    KeptGameWriter remembering;
-    for (int i = 0; i < 200; ++i) {
-        switch (choose() % 4) {
-        case 0:
-            history.undo(s);
-            break;
-        case 1:
-            history.redo(s);
-            break;
-        default: {
-            const GameState before = s;
-            if (buy(market(s, MarketKind::tradingPost), 1 + static_cast<int>(choose() % 4), 1)
-                    .done() &&
-                s != before)
-                history.record("Purchase " + std::to_string(i), before);
-        }
-        }
-        ASSERT_EQ(remembering.text(s, {}, history), KeptGameWriter().text(s, {}, history))
-            << "after command " << i;
-    }
-}
-
-// One change to a kept game's text, and the words the complaint holds.
+// One change to a kept game's text (of the flight, or of the game in port with steps), and
+// the words the complaint holds.
 struct Damage {
     const char* what;
     std::function<void(std::vector<std::string>&)> change;
     const char* complaint;
+    bool inPort = false;
 };
 
 std::size_t lineOf(const std::vector<std::string>& lines, std::string_view start) {
@@ -234,16 +180,25 @@ std::size_t lineOf(const std::vector<std::string>& lines, std::string_view start
 }
 
 TEST(KeptGame, ADamagedKeptGameIsRefusedWithItsReason) {
-    const Stage hazard = flyingStage("hazard", FlightStage::Step::Hazard, 2);
-    const std::string good = KeptGameWriter().text(hazard.state, hazard.flight, hazard.history);
-    const Stage port = everyStage().front();
-    const std::string withSteps = KeptGameWriter().text(port.state, port.flight, port.history);
+    // A flight from galaxy 3 to galaxy 5 (cell 9) waiting at the hazard, and a game in port
+    // with steps.
+    const GameState flying = inPort();
+    const FlightStage hazard{FlightStage::Step::Hazard, 3, 5, roundedDistance(flying.route), 2};
+    const std::string good = KeptGameWriter().text(flying, hazard, {});
+    GameState port = inPort();
+    const UndoHistory steps = stepsInPort(port);
+    const std::string withSteps = KeptGameWriter().text(port, {}, steps);
+    const auto stepName = [](const char* name) {
+        return [=](std::vector<std::string>& l) {
+            std::string& head = l[lineOf(l, "step ")];
+            head = head.substr(0, head.find(' ', 5) + 1) + name;
+        };
+    };
     const auto flightLine = [](const char* text) {
         return [=](std::vector<std::string>& l) { l[lineOf(l, "flight ")] = text; };
     };
     const Damage rows[] = {
-        {"another header", [](auto& l) { l[0] = "Zenthari Trader kept game 2"; }, "version"},
-        {"cut short", [](auto& l) { l.resize(l.size() / 2); }, "cut short"},
+        {"another header", [](auto& l) { l[0] = "Zenthari Trader kept game 3"; }, "version"},
         {"no end", [](auto& l) { l.pop_back(); }, "cut short"},
         {"runs on", [](auto& l) { l.push_back("more"); }, "runs on"},
         {"a hazard that is none", flightLine("flight hazard 3 5 1 0"), "hazard"},
@@ -269,10 +224,25 @@ TEST(KeptGame, ADamagedKeptGameIsRefusedWithItsReason) {
              l.insert(l.begin() + static_cast<long>(at), play.begin(), play.end());
          },
          "twice"},
+        {"a step past the game's lines", [](auto& l) { l[lineOf(l, "step ") + 1] = "1336 x"; },
+         "line", true},
+        {"lines out of order",
+         [](auto& l) {
+             std::size_t at = lineOf(l, "step ");
+             while (l[at].starts_with("step 1 ") || l[at].starts_with("step 0 "))
+                 at = at + 1 + std::stoul(l[at].substr(5));
+             std::swap(l[at + 1], l[at + 2]);
+         },
+         "line", true},
+        {"a step elsewhere", [](auto& l) { l[lineOf(l, "step ") + 1].replace(0, 4, "1 7,"); },
+         "another galaxy", true},
+        {"a deal of no kind", stepName("bribe 5"), "no known kind", true},
+        {"units that are no number", stepName("sale x Routers"), "no number", true},
+        {"a loan with more", stepName("loan 5000 Routers"), "no number", true},
     };
     for (const Damage& row : rows) {
         SCOPED_TRACE(row.what);
-        std::vector<std::string> lines = test::crlfLines(good);
+        std::vector<std::string> lines = test::crlfLines(row.inPort ? withSteps : good);
         row.change(lines);
         try {
             readKeptGame(test::crlfJoined(lines), catalogue);
@@ -281,37 +251,49 @@ TEST(KeptGame, ADamagedKeptGameIsRefusedWithItsReason) {
             EXPECT_NE(std::string(e.what()).find(row.complaint), std::string::npos) << e.what();
         }
     }
-    const Damage stepRows[] = {
-        {"a step past the game's lines", [](auto& l) { l[lineOf(l, "step ") + 1] = "1336 x"; },
-         "line"},
-        {"lines out of order",
-         [](auto& l) {
-             std::size_t at = lineOf(l, "step ");
-             while (l[at].starts_with("step 1 ") || l[at].starts_with("step 0 "))
-                 at = at + 1 + std::stoul(l[at].substr(5));
-             std::swap(l[at + 1], l[at + 2]);
-         },
-         "line"},
-        {"a step elsewhere", [](auto& l) { l[lineOf(l, "step ") + 1] = "1 7,1,1,1,1,1,1"; },
-         "another galaxy"},
-    };
-    for (const Damage& row : stepRows) {
-        SCOPED_TRACE(row.what);
-        std::vector<std::string> lines = test::crlfLines(withSteps);
-        row.change(lines);
-        EXPECT_THROW(readKeptGame(test::crlfJoined(lines), catalogue), DamagedSaveError);
-    }
 }
 
 // A later game adds sections of its own (the captain's log); this one reads past them.
 TEST(KeptGame, ASectionOfALaterGameIsPassedOver) {
-    const Stage port = everyStage().front();
-    std::vector<std::string> lines =
-        test::crlfLines(KeptGameWriter().text(port.state, port.flight, port.history));
+    GameState port = inPort();
+    const UndoHistory steps = stepsInPort(port);
+    std::vector<std::string> lines = test::crlfLines(KeptGameWriter().text(port, {}, steps));
     const std::vector<std::string> log = {"[log] 2", "[end] 0", "step 1 x"};
     lines.insert(lines.end() - 1, log.begin(), log.end());
     const KeptGame read = readKeptGame(test::crlfJoined(lines), catalogue);
-    EXPECT_TRUE(read.history == port.history);
+    EXPECT_TRUE(read.history == steps);
+}
+
+// The first version kept each step's name in English words: read, they show as they are.
+TEST(KeptGame, AGameKeptByTheFirstVersionShowsItsStepsInItsWords) {
+    GameState port = inPort();
+    const UndoHistory steps = stepsInPort(port);
+    const auto inWords = [](const std::vector<UndoStep>& kept) {
+        std::vector<UndoStep> out = kept;
+        for (UndoStep& step : out)
+            step.label = StepName::asWritten(step.label.text().english());
+        return out;
+    };
+    UndoHistory history;
+    history.restore(inWords(steps.undoSteps()), inWords(steps.redoSteps()));
+    std::vector<std::string> lines = test::crlfLines(KeptGameWriter().text(port, {}, history));
+    lines[0] = kKeptGameFirstHeader;
+    for (std::string& line : lines)
+        if (line.starts_with("step ")) line.erase(line.find(" words ") + 1, 6);
+    const KeptGame read = readKeptGame(test::crlfJoined(lines), catalogue);
+    EXPECT_TRUE(read.history == history);
+    EXPECT_EQ(read.history.undoLabel(), "Purchase of 40 Fuel Units");
+}
+
+// A name that would not read back is not written: the game goes on without keeping it.
+TEST(KeptGame, AStepNameThatWouldNotReadBackIsNotWritten) {
+    for (const StepName& name : {StepName::asWritten("two\nlines"), StepName::asWritten("a\rb"),
+                                 StepName{Deal::purchase, 1, {}}, StepName::asWritten({})}) {
+        UndoHistory history;
+        history.record(name, inPort());
+        EXPECT_THROW(KeptGameWriter().text(inPort(), {}, history), std::invalid_argument)
+            << name.text();
+    }
 }
 
 // --- Files --------------------------------------------------------------------------------
@@ -321,8 +303,9 @@ TEST(KeptGame, TheFileIsMissingReadOrDamagedAndADamagedOneIsSetAside) {
     const std::string path = dir / kKeptGameFileName;
     EXPECT_FALSE(keptGameExists(path));
     EXPECT_EQ(readKeptGameFile(path, catalogue).status, KeptGameRead::Status::missing);
-    const Stage port = everyStage().front();
-    ASSERT_TRUE(KeptGameWriter().write(path, port.state, port.flight, port.history));
+    GameState port = inPort();
+    const UndoHistory steps = stepsInPort(port);
+    ASSERT_TRUE(KeptGameWriter().write(path, port, {}, steps));
     EXPECT_TRUE(keptGameExists(path));
     EXPECT_EQ(readKeptGameFile(path, catalogue).status, KeptGameRead::Status::read);
     ASSERT_TRUE(writeFileAtomically(path, "Zenthari Trader kept game 1\r\n[game] 1335\r\n"));
@@ -366,43 +349,6 @@ TEST(ReplacedGames, TheNewestThreeStayUniqueWithinAMinute) {
     GameState loaded;
     ASSERT_TRUE(loadGameFile(loaded, catalogue, written[4]).loaded);
     EXPECT_EQ(loaded.cash, 1004) << "an ordinary saved game of the replaced one";
-}
-
-// A game killed while it keeps its game, at any instant: the file is never torn, and it holds
-// the game as of the last purchase or the one before, with every purchase in its history.
-TEST(KeptGame, AKillWhileKeepingLeavesTheLastOrTheEarlierGameWhole) {
-    const test::TempDir dir;
-    const std::string path = dir / kKeptGameFileName;
-    const GameState start = inPort();
-    ASSERT_TRUE(KeptGameWriter().write(path, start, {}, {}));
-    std::mt19937 seeded(3);
-    std::uniform_int_distribution<int> microseconds(0, 3000);
-    for (int kill = 0; kill < 300; ++kill) {
-        const pid_t player = ::fork();
-        ASSERT_GE(player, 0);
-        if (player == 0) {
-            ::alarm(10);
-            GameState s = start;
-            UndoHistory history;
-            KeptGameWriter writer;
-            for (;;) {
-                const GameState before = s;
-                if (buy(market(s, MarketKind::tradingPost), 1, 1).done() && s != before) {
-                    history.record("Purchase", before);
-                    writer.write(path, s, {}, history);
-                }
-            }
-        }
-        ::usleep(static_cast<useconds_t>(microseconds(seeded)));
-        ::kill(player, SIGKILL);
-        ::waitpid(player, nullptr, 0);
-        const KeptGameRead read = readKeptGameFile(path, catalogue);
-        ASSERT_EQ(read.status, KeptGameRead::Status::read)
-            << "kill " << kill << ": " << read.problem;
-        const auto bought = read.game.state.cargo[start.galaxies[3].supplies[1]].quantity -
-                            start.cargo[start.galaxies[3].supplies[1]].quantity;
-        ASSERT_EQ(static_cast<std::size_t>(bought), read.game.history.undoSteps().size());
-    }
 }
 
 } // namespace

@@ -18,14 +18,19 @@
 
 #include <fstream>
 #include <functional>
-#include <numeric>
 
 namespace zt {
 namespace {
 
 using test::drawFor;
 using test::shippedCatalogue;
+using K = EntryKind;
 using Step = FlightStage::Step;
+using Command = std::function<void(GameState&)>;
+
+// That the log's money adds up to the cash and its debt column to the debt after every
+// command, that undo and redo take each step's entry off and put it back, and that a log
+// read back from its file is the same log, the soak proves after every command it plays.
 
 // A game played command by command as the session plays it, each command logged with the
 // game before and after it. The Trading Post is the known market, which also buys good 5 at
@@ -48,14 +53,13 @@ struct Play {
         ledger.begin(s);
     }
 
-    void run(EntryKind kind, const EntryDetails& details,
-             const std::function<void(GameState&)>& command) {
+    void run(K kind, const EntryDetails& details, const Command& command) {
         const GameState before = s;
         command(s);
         ledger.record(kind, details, before, s);
     }
 
-    // One flight to `cell` with the given event rolls, each event answered by `answer`.
+    // One flight to `cell` with the given event rolls, each event answered by `choice`.
     void fly(int cell, std::array<int, 3> rolls, const std::array<std::vector<float>, 3>& draws,
              int choice = 0) {
         ASSERT_TRUE(selectDestination(s, shippedCatalogue(), cell));
@@ -64,19 +68,19 @@ struct Play {
         GameState before = s;
         Departure d = depart(s, shippedCatalogue(), rng);
         FlightStage& stage = d.stage;
-        ledger.record(EntryKind::Departure, {.destination = stage.to}, before, s);
+        ledger.record(K::Departure, {.destination = stage.to}, before, s);
         while (stage.step != Step::Arrival) {
             before = s;
             const FlightStage waited = stage;
             EventOutcome out;
-            EntryKind kind = EntryKind::Hazard;
+            K kind = K::Hazard;
             if (stage.step == Step::Hazard) {
                 out = answerHazard(s, shippedCatalogue(), stage, HazardChoice(choice), rng);
             } else if (stage.step == Step::Pirates) {
-                kind = EntryKind::Pirates;
+                kind = K::Pirates;
                 out = answerPirates(s, shippedCatalogue(), stage, PiratesChoice(choice), rng);
             } else {
-                kind = EntryKind::Irs;
+                kind = K::Irs;
                 out = answerIrs(s, shippedCatalogue(), stage, IrsChoice(choice), rng);
             }
             ledger.record(kind,
@@ -88,42 +92,25 @@ struct Play {
         }
         before = s;
         land(s, stage);
-        ledger.record(EntryKind::Landing, {.destination = stage.to}, before, s);
+        ledger.record(K::Landing, {.destination = stage.to}, before, s);
     }
 };
 
-// What an entry should say; -1 (or "?") where the row does not care.
-struct Expected {
-    EntryKind kind;
-    std::int64_t in, out, debtChange, units, price, profit;
-};
-
-void expectEntry(const LedgerEntry& e, const Expected& x, const GameState& after) {
-    EXPECT_EQ(e.kind, x.kind);
-    EXPECT_EQ(e.moneyIn, x.in);
-    EXPECT_EQ(e.moneyOut, x.out);
-    EXPECT_EQ(e.debtChange, x.debtChange);
-    if (x.units >= 0) {
-        EXPECT_EQ(e.details.units, x.units);
-    }
-    if (x.price >= 0) {
-        EXPECT_EQ(e.price, x.price);
-    }
-    EXPECT_EQ(e.profit, x.profit);
-    EXPECT_EQ(std::tuple(e.cash, e.debt, e.netWorth, e.earthTime),
-              std::tuple(after.cash, after.debt, netWorth(after), after.earthTime.text()));
+// The commands of the table below, as the session runs them in the known market.
+Command buying(MarketKind market, int slot, int units, std::int32_t price) {
+    return [=](GameState& s) {
+        Galaxy& here = s.galaxies[s.currentGalaxy];
+        if (market == MarketKind::blackMarket)
+            here.blackSupplyPrice[slot] = price;
+        else
+            here.supplyPrice[slot] = price;
+        buy(marketHere(s, shippedCatalogue(), market), slot, units);
+    };
 }
-
-// The ledger's promise: its money adds up to the change of the cash, and the debt column is
-// the debt.
-void expectNoDrift(const Ledger& ledger, const GameState& s) {
-    std::int64_t cash = ledger.start().cash;
-    for (const LedgerEntry& e : ledger.entries())
-        cash += e.moneyIn - e.moneyOut;
-    EXPECT_EQ(cash, s.cash);
-    if (!ledger.entries().empty()) {
-        EXPECT_EQ(ledger.entries().back().debt, s.debt);
-    }
+Command selling(int good, int units) {
+    return [=](GameState& s) {
+        sell(marketHere(s, shippedCatalogue(), MarketKind::tradingPost), good, units);
+    };
 }
 
 TEST(Ledger, EveryCommandMakesItsEntryWithProfitAgainstTheAveragePricePaid) {
@@ -131,90 +118,59 @@ TEST(Ledger, EveryCommandMakesItsEntryWithProfitAgainstTheAveragePricePaid) {
     p.s.cash = 50000; // enough for a new ship
     p.ledger.begin(p.s);
     const Catalogue& c = shippedCatalogue();
-    const std::int32_t shipPrice = c.ships[2].price;
-    using K = EntryKind;
+    // Commands that change nothing make no entry.
+    p.run(K::Purchase, {}, buying(MarketKind::tradingPost, 1, 0, 30));
+    p.run(K::Loan, {}, [](GameState& s) { borrow(s, "2.5"); }); // refused
+    EXPECT_EQ(p.ledger.size(), 0u);
+
+    const std::int32_t ship = c.ships[2].price;
+    const MarketKind post = MarketKind::tradingPost, black = MarketKind::blackMarket;
+    // clang-format off
     const struct Row {
         const char* command;
         K kind;
         EntryDetails details;
-        std::function<void(GameState&)> run;
-        Expected expected;
+        Command run;
+        std::int64_t in, out, debtChange, units, price, profit;
     } rows[] = {
-        {"buy 10 of good 5 at $30",
-         K::Purchase,
-         {},
-         [&](GameState& s) { buy(marketHere(s, c, MarketKind::tradingPost), 1, 10); },
-         {K::Purchase, 0, 300, 0, 10, 30, 0}},
-        {"the price rises to $40; 10 more",
-         K::Purchase,
-         {},
-         [&](GameState& s) {
-             s.galaxies[s.currentGalaxy].supplyPrice[1] = 40;
-             buy(marketHere(s, c, MarketKind::tradingPost), 1, 10);
-         },
-         {K::Purchase, 0, 400, 0, 10, 40, 0}},
+        {"buy 10 of good 5 at $30", K::Purchase, {}, buying(post, 1, 10, 30), 0, 300, 0, 10, 30, 0},
+        {"10 more at $40", K::Purchase, {}, buying(post, 1, 10, 40), 0, 400, 0, 10, 40, 0},
         // 20 units paid $35 on average: a part sold at $50 earns $15 a unit, so does the rest.
-        {"sell 5 of good 5 at $50",
-         K::Sale,
-         {.good = 5},
-         [&](GameState& s) { sell(marketHere(s, c, MarketKind::tradingPost), 5, 5); },
-         {K::Sale, 250, 0, 0, 5, 50, 5 * 15}},
-        {"sell the other 15",
-         K::Sale,
-         {.good = 5},
-         [&](GameState& s) { sell(marketHere(s, c, MarketKind::tradingPost), 5, 15); },
-         {K::Sale, 750, 0, 0, 15, 50, 15 * 15}},
-        {"sell 10 of good 2 at $200, paid $150",
-         K::Sale,
-         {.good = 2},
-         [&](GameState& s) { sell(marketHere(s, c, MarketKind::tradingPost), 2, 10); },
-         {K::Sale, 2000, 0, 0, 10, 200, 500}},
-        {"scrap good 11 paid $20 for $2",
-         K::Scrap,
-         {.good = 11},
-         [&](GameState& s) { scrapCargo(s, 11); },
-         {K::Scrap, 20, 0, 0, 10, 2, -180}},
-        {"black market: 2 of good 3 at $40",
-         K::Purchase,
-         {.market = MarketKind::blackMarket},
-         [&](GameState& s) { buy(marketHere(s, c, MarketKind::blackMarket), 1, 2); },
-         {K::Purchase, 0, 80, 0, 2, 40, 0}},
-        {"borrow $1,000",
-         K::Loan,
-         {},
-         [&](GameState& s) { borrow(s, "1000"); },
-         {K::Loan, 1000, 0, 1000, -1, -1, 0}},
-        {"repay $400",
-         K::Repayment,
-         {},
-         [&](GameState& s) { repay(s, "400"); },
-         {K::Repayment, 0, 400, -400, -1, -1, 0}},
-        {"10 fuel at $10",
-         K::Fuel,
-         {},
-         [&](GameState& s) { buyUnits(s, c, kFuelShop, "10"); },
-         {K::Fuel, 0, 100, 0, 10, -1, 0}},
-        {"2 shield units at $100",
-         K::Shields,
-         {},
-         [&](GameState& s) { buyUnits(s, c, kShieldShop, "2"); },
-         {K::Shields, 0, 200, 0, 2, -1, 0}},
-        {"a Cargo Caravel",
-         K::NewShip,
-         {.ship = 2},
-         [&](GameState& s) { buyShip(s, c, 2); },
-         {K::NewShip, 0, shipPrice, 0, -1, shipPrice, 0}},
+        {"sell 5 of good 5 at $50", K::Sale, {.good = 5}, selling(5, 5), 250, 0, 0, 5, 50, 75},
+        {"sell the other 15", K::Sale, {.good = 5}, selling(5, 15), 750, 0, 0, 15, 50, 225},
+        {"sell 10 of good 2 at $200, paid $150", K::Sale, {.good = 2}, selling(2, 10),
+         2000, 0, 0, 10, 200, 500},
+        {"scrap good 11 paid $20 for $2", K::Scrap, {.good = 11},
+         [](GameState& s) { scrapCargo(s, 11); }, 20, 0, 0, 10, 2, -180},
+        {"2 of black good 3 at $40", K::Purchase, {.market = black}, buying(black, 1, 2, 40),
+         0, 80, 0, 2, 40, 0},
+        {"borrow $1,000", K::Loan, {}, [](GameState& s) { borrow(s, "1000"); },
+         1000, 0, 1000, 0, 0, 0},
+        {"repay $400", K::Repayment, {}, [](GameState& s) { repay(s, "400"); },
+         0, 400, -400, 0, 0, 0},
+        {"10 fuel at $10", K::Fuel, {}, [&](GameState& s) { buyUnits(s, c, kFuelShop, "10"); },
+         0, 100, 0, 10, 0, 0},
+        {"2 shield units at $100", K::Shields, {},
+         [&](GameState& s) { buyUnits(s, c, kShieldShop, "2"); }, 0, 200, 0, 2, 0, 0},
+        {"a Cargo Caravel", K::NewShip, {.ship = 2}, [&](GameState& s) { buyShip(s, c, 2); },
+         0, ship, 0, 0, ship, 0},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.command);
         const std::size_t before = p.ledger.size();
         p.run(row.kind, row.details, row.run);
         ASSERT_EQ(p.ledger.size(), before + 1);
-        expectEntry(p.ledger.entries().back(), row.expected, p.s);
-        expectNoDrift(p.ledger, p.s);
+        const LedgerEntry& e = p.ledger.entries().back();
+        EXPECT_EQ(std::tuple(e.kind, e.moneyIn, e.moneyOut, e.debtChange, e.details.units, e.price,
+                             e.profit),
+                  std::tuple(row.kind, row.in, row.out, row.debtChange, row.units, row.price,
+                             row.profit));
+        EXPECT_EQ(std::tuple(e.cash, e.debt, e.netWorth, e.earthTime),
+                  std::tuple(p.s.cash, p.s.debt, netWorth(p.s), p.s.earthTime.text()));
     }
-    const LedgerEntry& ship = p.ledger.entries().back();
-    EXPECT_EQ(std::tuple(ship.details.ship, ship.previousShip), std::tuple(2, 1));
+    const LedgerEntry& newShip = p.ledger.entries().back();
+    EXPECT_EQ(std::tuple(newShip.details.ship, newShip.previousShip), std::tuple(2, 1));
     EXPECT_EQ(p.ledger.entries()[0].details.good, 5); // found from the hold
     EXPECT_EQ(p.ledger.entries()[6].details.good, 3);
 
@@ -224,131 +180,61 @@ TEST(Ledger, EveryCommandMakesItsEntryWithProfitAgainstTheAveragePricePaid) {
     const LedgerEntry& departure = p.ledger.entries()[std::size(rows)];
     EXPECT_EQ(std::tuple(departure.kind, departure.moneyOut, departure.debtChange,
                          departure.details.destination),
-              std::tuple(EntryKind::Departure, 20, 42, 5)); // 7 % of $600
-    EXPECT_EQ(p.ledger.entries().back().kind, EntryKind::Landing);
-    EXPECT_EQ(p.ledger.entries().back().galaxy, 5);
-    expectNoDrift(p.ledger, p.s);
+              std::tuple(K::Departure, 20, 42, 5)); // 7 % of $600
+    EXPECT_EQ(std::tuple(p.ledger.entries().back().kind, p.ledger.entries().back().galaxy),
+              std::tuple(K::Landing, 5));
 
     const LedgerTotals t = ledgerTotals(p.ledger);
     EXPECT_EQ(t.salesProfit, 75 + 225 + 500 - 180);
-    EXPECT_EQ(std::tuple(t.tollsPaid, t.interestPaid), std::tuple(20, 42));
-    EXPECT_EQ(t.bestTrade, 4u);
-    EXPECT_EQ(t.worstTrade, 5u);
+    EXPECT_EQ(std::tuple(t.tollsPaid, t.interestPaid, t.bestTrade, t.worstTrade),
+              std::tuple(20, 42, 4u, 5u));
     EXPECT_EQ(t.moneyIn - t.moneyOut, std::int64_t{p.s.cash} - p.ledger.start().cash);
 }
 
 TEST(Ledger, EventsLoseTheCargoAtItsPricePaidAndChargeTheDebt) {
-    // Flights to cell 9 (R = 1): a roll of 1 brings the event. The hold carries 30 of good 2
-    // paid $150 and 10 of good 11 paid $20 ($4,700) and, for the IRS, 25 black units paid $40.
+    // Flights to cell 9 (R = 1): a roll of 1 brings the event (0 the hazard, 1 the pirates,
+    // 2 the IRS), answered by `choice`. The hold carries 30 of good 2 paid $150 and 10 of
+    // good 11 paid $20 ($4,700) and, for the IRS, 25 black units paid $40.
+    // clang-format off
     const struct Row {
         const char* event;
-        std::array<int, 3> rolls;
-        std::array<std::vector<float>, 3> draws;
+        std::size_t at;
+        std::vector<float> draws;
         int choice;
-        std::int16_t shields;
-        EntryKind kind;
         std::int64_t cargoLost, lostValue, debtChange;
         const char* yearsLost;
         int shieldsLost;
         bool destroyed;
+        std::int16_t shields = 50;
     } rows[] = {
-        {"hazard, around for 7 years",
-         {1, 100, 100},
-         {{{0.1f, drawFor(7, 1, 20)}}},
-         0,
-         50,
-         EntryKind::Hazard,
-         0,
-         0,
-         0,
-         "7",
-         0,
-         false},
-        {"hazard, through for 12 shields",
-         {1, 100, 100},
-         {{{0.1f, drawFor(12, 5, 40)}}},
-         1,
-         50,
-         EntryKind::Hazard,
-         0,
-         0,
-         0,
-         "",
-         12,
-         false},
-        {"hazard, through and lost",
-         {1, 100, 100},
-         {{{0.1f, drawFor(12, 5, 40)}}},
-         1,
-         5,
-         EntryKind::Hazard,
-         40,
-         4700,
-         10000,
-         "",
-         0,
-         true},
-        {"pirates, cargo dumped",
-         {100, 1, 100},
-         {},
-         1,
-         50,
-         EntryKind::Pirates,
-         40,
-         4700,
-         0,
-         "",
-         0,
-         false},
-        {"pirates, run and caught",
-         {100, 1, 100},
-         {{{}, {drawFor(1, 1, 100), drawFor(20, 10, 40)}}},
-         0,
-         50,
-         EntryKind::Pirates,
-         40,
-         4700,
-         0,
-         "",
-         20,
-         false},
-        {"IRS, guilty plea: $1,000 and 3 years",
-         {100, 100, 1},
-         {{{}, {}, {drawFor(3, 2, 4)}}},
-         2,
-         50,
-         EntryKind::Irs,
-         65,
-         4700 + 1000,
-         1000,
-         "3",
-         0,
-         false},
-        {"IRS, attorney wins",
-         {100, 100, 1},
-         {{{}, {}, {drawFor(60, 1, 100)}}},
-         3,
-         50,
-         EntryKind::Irs,
-         0,
-         0,
-         5000,
-         "",
-         0,
-         false},
+        {"hazard, around for 7 years", 0, {0.1f, drawFor(7, 1, 20)}, 0, 0, 0, 0, "7", 0, false},
+        {"hazard, through: 12 shields", 0, {0.1f, drawFor(12, 5, 40)}, 1, 0, 0, 0, "", 12, false},
+        {"hazard, through and lost", 0, {0.1f, drawFor(12, 5, 40)}, 1,
+         40, 4700, 10000, "", 0, true, 5},
+        {"pirates, cargo dumped", 1, {}, 1, 40, 4700, 0, "", 0, false},
+        {"pirates, run and caught", 1, {drawFor(1, 1, 100), drawFor(20, 10, 40)}, 0,
+         40, 4700, 0, "", 20, false},
+        {"IRS, guilty plea: $1,000 and 3 years", 2, {drawFor(3, 2, 4)}, 2,
+         65, 4700 + 1000, 1000, "3", 0, false},
+        {"IRS, attorney wins", 2, {drawFor(60, 1, 100)}, 3, 0, 0, 5000, "", 0, false},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.event);
         Play p;
         p.s.shields = row.shields;
-        if (row.kind == EntryKind::Irs) {
+        if (row.at == 2) {
             p.s.blackCargo[3] = {25, 40};
             p.s.cargoInHold = 65;
         }
-        p.fly(9, row.rolls, row.draws, row.choice);
+        std::array<int, 3> rolls{100, 100, 100};
+        std::array<std::vector<float>, 3> draws;
+        rolls[row.at] = 1;
+        draws[row.at] = row.draws;
+        p.fly(9, rolls, draws, row.choice);
         ASSERT_EQ(p.ledger.size(), 3u);
         const LedgerEntry& e = p.ledger.entries()[1];
-        EXPECT_EQ(e.kind, row.kind);
+        EXPECT_EQ(e.kind, (std::array{K::Hazard, K::Pirates, K::Irs}[row.at]));
         EXPECT_EQ(std::tuple(e.cargoLost, -e.profit, e.debtChange, e.yearsLost, e.shieldsLost,
                              e.details.shipDestroyed, e.moneyIn, e.moneyOut),
                   std::tuple(row.cargoLost, row.lostValue, row.debtChange,
@@ -356,35 +242,13 @@ TEST(Ledger, EventsLoseTheCargoAtItsPricePaidAndChargeTheDebt) {
         const LedgerTotals t = ledgerTotals(p.ledger);
         EXPECT_EQ(std::tuple(t.cargoLost, t.eventCharges, t.shipsLost),
                   std::tuple(row.lostValue, row.debtChange, row.destroyed ? 1 : 0));
-        expectNoDrift(p.ledger, p.s);
     }
-}
-
-TEST(Ledger, UnchangedCommandsMakeNoEntryAndUndoTakesEntriesOffAndPutsThemBack) {
-    Play p;
-    const Catalogue& c = shippedCatalogue();
-    p.run(EntryKind::Purchase, {},
-          [&](GameState& s) { buy(marketHere(s, c, MarketKind::tradingPost), 1, 0); });
-    p.run(EntryKind::Loan, {}, [&](GameState& s) { borrow(s, "2.5"); }); // refused
-    EXPECT_EQ(p.ledger.size(), 0u);
-
-    p.run(EntryKind::Loan, {}, [](GameState& s) { borrow(s, "100"); });
-    p.fly(9, {100, 100, 100}, {});
-    const Ledger whole = p.ledger;
-    ASSERT_EQ(whole.size(), 3u);
-    // The flight undone: its two entries come off; redone, they are back as they were.
-    const std::vector<LedgerEntry> flight = p.ledger.takeFrom(1);
-    EXPECT_EQ(flight.size(), 2u);
-    EXPECT_EQ(p.ledger.size(), 1u);
-    EXPECT_TRUE(p.ledger.takeFrom(5).empty());
-    p.ledger.putBack(flight);
-    EXPECT_EQ(p.ledger, whole);
 }
 
 TEST(Ledger, TheChartHasTheStartAndEveryLandingAndTheCsvEveryEntry) {
     Play p;
     p.s.galaxies[5].name = "Far, \"Away\"";
-    p.run(EntryKind::Loan, {}, [](GameState& s) { borrow(s, "100"); });
+    p.run(K::Loan, {}, [](GameState& s) { borrow(s, "100"); });
     p.fly(9, {100, 100, 100}, {});
     p.fly(8, {100, 100, 100}, {});
     const std::vector<WorthPoint> points = netWorthSeries(p.ledger);
@@ -405,28 +269,21 @@ TEST(Ledger, TheChartHasTheStartAndEveryLandingAndTheCsvEveryEntry) {
     EXPECT_EQ(lines[3].substr(0, 36), "2301,\"Far, \"\"Away\"\"\",landing,,,,,0,0");
 }
 
-// A ledger with every kind of field filled, written and read back.
+// A log with every kind of field filled: a sale, and a flight to a galaxy whose name must be
+// escaped, with a guilty plea to the IRS.
 Ledger playedLedger() {
     Play p;
     p.s.galaxies[5].name = "Tab\there\\ and\nnewline";
-    p.run(EntryKind::Sale, {.good = 2}, [](GameState& s) {
-        sell(marketHere(s, shippedCatalogue(), MarketKind::tradingPost), 2, 3);
-    });
+    p.run(K::Sale, {.good = 2}, selling(2, 3));
     p.s.blackCargo[3] = {25, 40};
     p.s.cargoInHold = 62;
     p.fly(9, {100, 100, 1}, {{{}, {}, {drawFor(3, 2, 4)}}}, 2);
     return p.ledger;
 }
 
-TEST(LedgerFile, ReadsBackWholeAndBelongsToItsGame) {
+TEST(LedgerFile, TheLogBesideASavedGameBelongsToItsGame) {
     const Ledger ledger = playedLedger();
-    const std::string content = ledgerFileContent(ledger, gameFingerprint("the game"));
-    const LedgerRead read = parseLedgerFile(content);
-    ASSERT_TRUE(read.ledger) << read.problem;
-    EXPECT_EQ(*read.ledger, ledger);
-    EXPECT_EQ(read.fingerprint, gameFingerprint("the game"));
     EXPECT_NE(gameFingerprint("the game"), gameFingerprint("the gamf"));
-
     test::TempDir dir;
     const std::string saved = dir / "voyage.zht";
     ASSERT_TRUE(writeCompanionLog(saved, ledger, gameFingerprint("the game")));

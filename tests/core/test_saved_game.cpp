@@ -3,6 +3,7 @@
 #include "storage/file_io.h"
 #include "storage/saved_game.h"
 #include "support.h"
+#include "whole_file.h"
 
 #include <gtest/gtest.h>
 
@@ -60,28 +61,23 @@ TEST(SavedGame, WritesTheLinesInTheGamesOrder) {
     EXPECT_EQ(lines[kTimeLine + 24 - 1], "4"); // map cell 24
 }
 
-TEST(SavedGameFile, ReplacesAnEarlierFileAndLoadsTheEdgesOfWhatTheGameReaches) {
+// The edges of what a game holds (money at its limits, the largest ship full, prices of $1)
+// are among the games the saved game fuzz target saves and reads back.
+TEST(SavedGameFile, ReplacesAnEarlierFileButNotWithATextItCannotHold) {
     const test::TempDir dir;
     const std::string file = dir / "my game"; // the chosen name is used unchanged
     ASSERT_TRUE(writeFileAtomically(file, "an older game"));
-    GameState full = playedGame(); // a full ship of the largest kind, money at its limits
-    full.shipType = 7, full.fuel = full.shields = full.cargoInHold = 10000;
-    full.cargo[6].quantity = 9997;
-    full.cash = INT32_MIN, full.debt = INT32_MAX;
-    Galaxy& cheap = full.galaxies[2]; // prices are drawn from $1 up
-    cheap.supplyPrice[1] = cheap.blackSupplyPrice[1] = 1;
-    cheap.demandPrice[cheap.demands[1]] = cheap.blackDemandPrice[cheap.blackDemands[1]] = 1;
-    ASSERT_TRUE(saveGameFile(full, file));
+    ASSERT_TRUE(saveGameFile(playedGame(), file));
     GameState state;
     const LoadOutcome outcome = loadGameFile(state, shippedCatalogue(), file);
     EXPECT_TRUE(outcome.loaded) << outcome.problem;
-    EXPECT_EQ(state, full);
+    EXPECT_EQ(state, playedGame());
 
     // A text the file cannot hold is refused before the earlier file is touched.
     GameState quoted = playedGame();
     quoted.galaxies[1].name = "The \"Far\" One";
     EXPECT_FALSE(saveGameFile(quoted, file));
-    EXPECT_TRUE(readWholeFile(file) == savedGameText(full));
+    EXPECT_TRUE(test::readWholeFile(file) == savedGameText(playedGame()));
     EXPECT_EQ(dir.entries(), 1);
 }
 

@@ -97,5 +97,19 @@ TEST(Statistics, ADamagedFileIsKeptAsideWithoutReplacingAnEarlierCopyAndTheyStar
     EXPECT_EQ(statisticsPath(folders), path);
 }
 
+// Two copies of the game finish a game at the same moment, round after round: both count.
+TEST(Statistics, TwoCopiesFinishingAtOnceBothCount) {
+    const test::TempDir dir;
+    const std::string path = dir / kStatisticsFileName;
+    for (int round = 0; round < 20; ++round) {
+        ASSERT_TRUE(test::atTheSameMoment(2, [&](int copy) {
+            const FinishedGame game{3, 1000 + copy, 0, std::nullopt};
+            const auto count = [&](Statistics& s) { countGameFinished(s, game); };
+            return updateStatisticsFile(path, count).written;
+        }));
+        ASSERT_EQ(readStatistics(path).statistics.lengths[3].finished, 2 * (round + 1));
+    }
+}
+
 } // namespace
 } // namespace zt

@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "known_market.h"
 #include "market/trading.h"
+#include "services/scrapping.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace zt {
 namespace {
@@ -62,19 +65,55 @@ TEST(Trade, MergesCargoAtThePricePaidHalvesToEvenAndSellsWithinCargoAndDemand) {
 }
 
 TEST(Trade, EachLimitIsRefusedWithItsOwnReason) {
-    // Buying from slot 1 (good 5 at $30, 50 offered) or selling good 3 ($300, 30 carried).
-    const std::tuple<const char*, bool, std::int32_t, std::int64_t, Refusal> cases[] = {
-        {"buying one over the maximum", false, 1000, 34, Refusal::AboveLimit},
-        {"selling zero units", true, 500, 0, Refusal::TooFew},
-        {"selling more than carried", true, 500, 31, Refusal::AboveLimit},
-        {"selling cash past the 32-bit limit", true, kTop - 299, 1, Refusal::MoneyRange},
-        {"selling cash right up to the limit", true, kTop - 300, 1, Refusal::None},
+    // Buying from slot 1 (good 5 at $30, 50 offered; a Planet Hopper holds 100 units) or
+    // selling good 3 ($300, 100 demanded), with 30 units of good 3 aboard; or scrapping them.
+    enum Deal { Buy, Sell, Scrap };
+    using enum Refusal;
+    const std::function<void(GameState&)> asIs = [](GameState&) {};
+    const auto offered = [](std::int32_t units) {
+        return [=](GameState& s) { s.galaxies[1].supplyQuantity[1] = units; };
     };
-    for (const auto& [what, sale, cash, units, refusal] : cases) {
+    const auto inHold = [](std::int16_t units) {
+        return [=](GameState& s) { s.cargoInHold = units; };
+    };
+    const auto demanded = [](std::int32_t units) {
+        return [=](GameState& s) { s.galaxies[1].demandQuantity[3] = units; };
+    };
+    const std::tuple<const char*, Deal, std::int32_t, std::function<void(GameState&)>, const char*,
+                     Refusal, const char*>
+        cases[] = {
+            {"buying past the cash", Buy, 1000, asIs, "34", AboveLimit,
+             "Not enough cash for 34 units: you can buy 33."},
+            {"buying a sold-out good", Buy, 100'000, offered(0), "1", AboveLimit,
+             "Nothing is left for sale here."},
+            {"buying past the hold", Buy, 100'000, inHold(80), "21", AboveLimit,
+             "The hold has room for only 20 more."},
+            {"buying a fraction", Buy, 1000, asIs, "2.5", Fraction,
+             "Only whole numbers are accepted."},
+            {"selling zero units", Sell, 500, asIs, "0", TooFew, "Sell at least one unit."},
+            {"selling more than carried", Sell, 500, asIs, "31", AboveLimit, "You own only 30."},
+            {"selling what is no longer bought", Sell, 500, demanded(0), "1", AboveLimit,
+             "This galaxy buys no more of it."},
+            {"selling cash past the 32-bit limit", Sell, kTop - 299, asIs, "1", MoneyRange,
+             "Cash cannot go above $2,147,483,647."},
+            {"selling cash right up to the limit", Sell, kTop - 300, asIs, "1", None, ""},
+            {"scrapping cash past the 32-bit limit", Scrap, kTop - 59, asIs, "", MoneyRange,
+             "Cash cannot go above $2,147,483,647."},
+        };
+    for (const auto& [what, deal, cash, change, typed, refusal, reason] : cases) {
         GameState s = tradingWorld(cash, 3, {30, 10});
-        const TradeOutcome out = sale ? sell(goodsHere(s), 3, units) : buy(goodsHere(s), 1, units);
+        change(s);
+        const TradeOutcome out = deal == Buy    ? buy(goodsHere(s), 1, std::string_view(typed))
+                                 : deal == Sell ? sell(goodsHere(s), 3, std::string_view(typed))
+                                                : scrapCargo(s, 3);
         EXPECT_EQ(out.refusal, refusal) << what;
+        EXPECT_EQ(refusalReason(out), reason) << what;
     }
+    // The windows only type amounts of 0 and more; a negative one is refused all the same.
+    GameState s = tradingWorld(1000, 3, {30, 10});
+    EXPECT_EQ(refusalReason(buy(goodsHere(s), 1, std::int64_t{-1})),
+              "An amount cannot be below 0.");
+    EXPECT_EQ(sell(goodsHere(s), 3, std::int64_t{-1}).refusal, Negative);
 }
 
 TEST(TradeRows, ListEverySlotAndEveryCarriedGoodAsValues) {

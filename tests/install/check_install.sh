@@ -24,13 +24,14 @@ share=$prefix/share
 expected=(bin/zenthari-trader
           share/zenthari-trader/strings.txt share/zenthari-trader/Winners.txt
           share/zenthari-trader/Graphics/1.jpg share/zenthari-trader/Graphics/16.jpg
+          share/zenthari-trader/Graphics/16@2x.jpg share/zenthari-trader/Graphics/startup@2x.jpg
           share/zenthari-trader/Sounds/jet.wav
           share/applications/$id.desktop share/metainfo/$id.metainfo.xml
           share/icons/hicolor/scalable/apps/$id.svg share/man/man6/zenthari-trader.6
           share/mime/packages/$id.xml)
 # Each shipped language: its translation and its manual page.
 for ts in "$source"/translations/zenthari-trader_*.ts; do
-    language=${ts##*_}
+    language=${ts##*/zenthari-trader_} # pt_BR keeps its region
     language=${language%.ts}
     expected+=("share/zenthari-trader/translations/zenthari-trader_$language.qm"
                "share/man/$language/man6/zenthari-trader.6")

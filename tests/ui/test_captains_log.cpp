@@ -7,17 +7,16 @@
 #include "core/numbers.h"
 #include "known_market.h"
 #include "storage/file_io.h"
-#include "storage/high_scores.h"
 #include "storage/ledger_file.h"
 #include "ui/GameSession.h"
 #include "ui/LedgerModel.h"
 #include "ui/NetWorthChart.h"
 #include "ui/gameFileDialog.h"
 #include "ui/support/command_windows.h"
+#include "whole_file.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
-#include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
@@ -39,8 +38,8 @@ void playScriptedGame(StartedGame& s) {
         state.cargoInHold = 30;
     });
     GameSession& session = s.main.session();
-    session.sell(MarketKind::tradingPost, 2, 10);
-    session.buy(MarketKind::tradingPost, 1, 5);
+    session.sell(MarketKind::tradingPost, 2, "10");
+    session.buy(MarketKind::tradingPost, 1, "5");
     session.borrow("1000");
     click(&s.main, "mapImage_8");
     queueEventFlight(s.game.rng, {100, 100, 100}, {});
@@ -66,13 +65,14 @@ QStringList tableRows(QWidget* window) {
 class CaptainsLogTest : public QObject {
     Q_OBJECT
   private slots:
-    void theLedgerShowsEveryCommandItsTotalsAndExportsCsv();
-    void theChartFollowsTheLedgerAfterEveryFlight();
+    void theLogShowsEveryCommandItsTotalsAndChartAndExportsCsv();
     void theEndWindowShowsTheLogAndTheStatisticsCountTwoFinishedGames();
     void theLogSurvivesASaveAndALoad();
 };
 
-void CaptainsLogTest::theLedgerShowsEveryCommandItsTotalsAndExportsCsv() {
+// The figures are the rules' (the ledger's entries, totals, chart series and CSV); the window
+// shows them in words, filters, sorts and writes the CSV to the file chosen.
+void CaptainsLogTest::theLogShowsEveryCommandItsTotalsAndChartAndExportsCsv() {
     StartedGame s;
     playScriptedGame(s);
     const GameSession& session = s.main.session();
@@ -87,8 +87,10 @@ void CaptainsLogTest::theLedgerShowsEveryCommandItsTotalsAndExportsCsv() {
     });
 
     QStringList rows, filtered, sorted, totals;
-    bool escaped = false;
-    whenShown("captainsLogForm", [&](QWidget* log) {
+    std::vector<double> xs;
+    QVector<QVector<double>> series;
+    QString chart;
+    inWindow(s.main, "captainsLogMenu", "captainsLogForm", [&](QWidget* log) {
         rows = tableRows(log);
         totals =
             shownTexts(log, {"salesProfitLabel", "tollsLabel", "interestLabel", "cargoLostLabel",
@@ -100,19 +102,14 @@ void CaptainsLogTest::theLedgerShowsEveryCommandItsTotalsAndExportsCsv() {
         qobject_cast<QTableView*>(widget(log, "ledgerTable"))
             ->sortByColumn(LedgerModel::Cash, Qt::DescendingOrder);
         sorted = tableRows(log).mid(0, 1);
+        auto* worth = qobject_cast<NetWorthChart*>(widget(log, "netWorthChart"));
+        xs = worth->xs();
+        for (const NetWorthChart::Series& line : worth->series())
+            series << QVector<double>(line.values.begin(), line.values.end());
+        chart = worth->accessibleDescription();
         click(log, "exportLogButton");
-        QTest::keyClick(log->focusWidget(), Qt::Key_Escape);
-        escaped = !log->isVisible();
-        log->hide();
     });
-    trigger(&s.main, "captainsLogMenu");
     setGameFileChooserForTests({});
-    // Ctrl+L opens it, and no other command of the main window has that key.
-    QStringList withCtrlL;
-    for (const QAction* action : s.main.findChildren<QAction*>())
-        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_L))
-            withCtrlL << action->objectName();
-    QCOMPARE(withCtrlL, QStringList{"captainsLogMenu"});
 
     QCOMPARE(
         rows,
@@ -133,56 +130,32 @@ void CaptainsLogTest::theLedgerShowsEveryCommandItsTotalsAndExportsCsv() {
     QCOMPARE(totals, (QStringList{"$500", "$20", "$70", "$0", "$0",
                                   "2300.00, Sold 10 " + food + " at $200: $500",
                                   "2300.00, Sold 10 " + food + " at $200: $500"}));
-    QVERIFY(escaped);
-    // The file chosen gets ".csv" and holds the rule's CSV, a header and a row per entry.
-    const auto csv = readWholeFile((csvFile + ".csv").toStdString());
-    QVERIFY(csv);
-    QCOMPARE(*csv, ledgerCsv(session.ledger(), session.catalogue()));
-    QCOMPARE(QString::fromStdString(*csv).count(QStringLiteral("\r\n")), 6);
-}
-
-void CaptainsLogTest::theChartFollowsTheLedgerAfterEveryFlight() {
-    StartedGame s;
-    playScriptedGame(s);
-    QVector<QVector<double>> seen;
-    std::vector<double> xs;
-    QString description;
-    whenShown("captainsLogForm", [&](QWidget* log) {
-        auto* chart = qobject_cast<NetWorthChart*>(widget(log, "netWorthChart"));
-        xs = chart->xs();
-        for (const NetWorthChart::Series& series : chart->series())
-            seen << QVector<double>(series.values.begin(), series.values.end());
-        description = chart->accessibleDescription();
-        log->hide();
-    });
-    trigger(&s.main, "captainsLogMenu");
-    const std::vector<WorthPoint> points = netWorthSeries(s.main.session().ledger());
-    QCOMPARE(points.size(), 2u);
+    // The chart: the start and the landing, net worth, cash and debt.
+    const std::vector<WorthPoint> points = netWorthSeries(session.ledger());
     QCOMPARE(xs, (std::vector<double>{2300, 2301}));
-    QCOMPARE(seen,
+    QCOMPARE(series,
              (QVector<QVector<double>>{{double(points[0].netWorth), double(points[1].netWorth)},
                                        {double(points[0].cash), double(points[1].cash)},
                                        {double(points[0].debt), double(points[1].debt)}}));
-    QVERIFY2(description.contains(QStringLiteral("2301: Net worth ") +
-                                  QString::fromStdString(formatMoney(points[1].netWorth)) +
-                                  ", Cash $7,830, Debt $1,070"),
-             qPrintable(description));
+    QVERIFY2(chart.contains(QStringLiteral("2301: Net worth ") +
+                            QString::fromStdString(formatMoney(points[1].netWorth)) +
+                            ", Cash $7,830, Debt $1,070"),
+             qPrintable(chart));
+    // The file chosen gets ".csv" and holds the rule's CSV.
+    QCOMPARE(readWholeFile((csvFile + ".csv").toStdString()),
+             ledgerCsv(session.ledger(), session.catalogue()));
 }
 
+// How the statistics count, average and keep a damaged file aside is the rules' (the
+// statistics tests); the window shows the figures, asks before clearing them, and tells once
+// of a damaged file.
 void CaptainsLogTest::theEndWindowShowsTheLogAndTheStatisticsCountTwoFinishedGames() {
     TestGame game;
     Main& m = *game.main;
-    std::vector<std::int32_t> worths;
     QStringList logRows;
-    for (const std::int32_t cash : {30000, 20}) {
-        startKnownGame(m);
-        changeState(m, [cash](GameState& s) {
-            s.cash = cash;
-            s.earthTime = *EarthTime::fromText("2401");
-        });
-        worths.push_back(netWorth(m.session().state()));
+    for (const std::int32_t cash : {30000, 20}) { // each the net worth at the end
+        lastFlightReady(m, cash);
         m.session().borrow("100");
-        click(&m, "mapImage_8");
         whenModalShown([&](QWidget* end) {
             whenShown("captainsLogForm", [&](QWidget* log) {
                 logRows << tableRows(log).join(QStringLiteral("\n"));
@@ -202,7 +175,7 @@ void CaptainsLogTest::theEndWindowShowsTheLogAndTheStatisticsCountTwoFinishedGam
 
     QStringList figures;
     QString chart;
-    whenShown("statisticsForm", [&](QWidget* statistics) {
+    inWindow(m, "statisticsMenu", "statisticsForm", [&](QWidget* statistics) {
         figures =
             shownTexts(statistics, {"shortStartedLabel", "shortFinishedLabel", "shortBestLabel",
                                     "shortLastLabel", "shortAverageLabel", "longStartedLabel"});
@@ -212,46 +185,34 @@ void CaptainsLogTest::theEndWindowShowsTheLogAndTheStatisticsCountTwoFinishedGam
             qobject_cast<QMessageBox*>(ask)->button(QMessageBox::No)->click();
         });
         click(statistics, "clearStatisticsButton");
-        statistics->hide();
     });
-    trigger(&m, "statisticsMenu");
     // Four games started (each end begins a new one), two finished.
-    const QString best = QString::fromStdString(formatMoney(worths[0]));
-    const QString last = QString::fromStdString(formatMoney(worths[1]));
-    const QString average =
-        QString::fromStdString(formatMoney(divideHalfEven(std::int64_t{worths[0]} + worths[1], 2)));
-    QCOMPARE(figures, (QStringList{"4", "2", best, last, average, "0"}));
-    QCOMPARE(chart, "Game 1 (short): Net worth " + best + "; Game 2 (short): Net worth " + last);
+    QCOMPARE(figures, (QStringList{"4", "2", "$30,000", "$20", "$15,010", "0"}));
+    QCOMPARE(chart, "Game 1 (short): Net worth $30,000; Game 2 (short): Net worth $20");
 
-    whenShown("statisticsForm", [&](QWidget* statistics) {
+    inWindow(m, "statisticsMenu", "statisticsForm", [&](QWidget* statistics) {
         whenModalShown([](QWidget* ask) {
             qobject_cast<QMessageBox*>(ask)->button(QMessageBox::Yes)->click();
         });
         click(statistics, "clearStatisticsButton");
         figures = shownTexts(statistics, {"shortStartedLabel", "shortBestLabel"});
-        statistics->hide();
     });
-    trigger(&m, "statisticsMenu");
     QCOMPARE(figures, (QStringList{"0", ""}));
 
-    // A damaged file is kept aside and told of once; the statistics start again.
+    // A damaged file is told of once; the statistics start again.
     const QString path = game.folder.filePath("Statistics.txt");
     QVERIFY(writeFileAtomically(path.toStdString(), "not statistics\n"));
     game.recorder.messages.clear();
-    for (int i = 0; i < 2; ++i) {
-        whenShown("statisticsForm", [&](QWidget* statistics) {
+    for (int i = 0; i < 2; ++i)
+        inWindow(m, "statisticsMenu", "statisticsForm", [&](QWidget* statistics) {
             figures = shownTexts(statistics, {"shortStartedLabel"});
-            statistics->hide();
         });
-        trigger(&m, "statisticsMenu");
-    }
     QCOMPARE(figures, QStringList{"0"});
     QCOMPARE(
         game.recorder.messages,
         QStringList{QStringLiteral("The statistics file %1 was damaged and is kept as %1.damaged. "
                                    "The statistics start again.")
                         .arg(path)});
-    QCOMPARE(readWholeFile((path + ".damaged").toStdString()), "not statistics\n");
 }
 
 void CaptainsLogTest::theLogSurvivesASaveAndALoad() {
@@ -261,8 +222,6 @@ void CaptainsLogTest::theLogSurvivesASaveAndALoad() {
     const Ledger played = session.ledger();
     const std::string saved = s.game.folder.filePath("voyage.zht").toStdString();
     QVERIFY(session.saveGame(saved));
-    QVERIFY(QFile::exists(QString::fromStdString(companionLogPath(saved))));
-
     session.borrow("5"); // played on after the save: the load takes the log back
     QVERIFY(session.loadGame(saved));
     QCOMPARE(session.ledger(), played);

@@ -4,6 +4,7 @@
 // state, calls its command and refreshes the main window at once.
 #include "ui/support/command_windows.h"
 
+#include <QAccessible>
 #include <QListWidget>
 #include <QTest>
 
@@ -28,6 +29,7 @@ class CommandWindowsTest : public QObject {
     Q_OBJECT
   private slots:
     void theBankLendsTakesRepaymentsAndRefusesAndTheRouteFollows();
+    void aRefusedLoanSaysWhyAloudUntilALoanIsTaken();
     void theFuelShopSellsAndTheRouteFollows();
     void theShipyardSellsThePickedShip();
 };
@@ -53,6 +55,27 @@ void CommandWindowsTest::theBankLendsTakesRepaymentsAndRefusesAndTheRouteFollows
                  split("$20 $115 $49,885 $20 $115"));
     });
     QVERIFY(enabled(&s.main, "goButton"));
+}
+
+void CommandWindowsTest::aRefusedLoanSaysWhyAloudUntilALoanIsTaken() {
+    StartedGame s(44650, 5350);
+    playInWindow(s.main, "bankButton", [&](QWidget* bank) {
+        QLabel* reason = label(bank, "reasonLabel");
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(reason);
+        QVERIFY(reason->text().isEmpty() && spoken->state().invisible);
+        typeInto(bank, "loanAmountBox", "45000");
+        click(bank, "borrowButton");
+        QCOMPARE(s.game.recorder.beeps, 1);
+        QCOMPARE(reason->text(), "The bank lends up to $44,650 more.");
+        QCOMPARE(spoken->text(QAccessible::Name), reason->text());
+        QVERIFY(!spoken->state().invisible);
+        typeInto(bank, "loanAmountBox", "44650");
+        click(bank, "borrowButton");
+        QCOMPARE(labelText(bank, "cashLabel"), "$89,300");
+        QVERIFY(reason->text().isEmpty() && spoken->state().invisible);
+        QTest::keyClick(widget(bank, "loanAmountBox"), Qt::Key_Minus);
+        QCOMPARE(reason->text(), "Only numbers can be typed here.");
+    });
 }
 
 void CommandWindowsTest::theFuelShopSellsAndTheRouteFollows() {

@@ -6,6 +6,7 @@
 #include "ui/file_notices.h"
 #include "ui/look.h"
 #include "ui/support/command_windows.h"
+#include "whole_file.h"
 
 #include <QDialog>
 #include <QDir>
@@ -16,16 +17,6 @@ using namespace zt;
 using namespace zt::test;
 
 namespace {
-
-// A short game whose time has run out, with `cash` and nothing else, and a destination.
-void lastFlightReady(Main& m, std::int32_t cash) {
-    startKnownGame(m);
-    changeState(m, [cash](GameState& s) {
-        s.cash = cash;
-        s.earthTime = *EarthTime::fromText("2401");
-    });
-    click(&m, "mapImage_8");
-}
 
 // The title, prompt and score of the end window.
 QStringList endTexts(QWidget* end) {
@@ -137,15 +128,14 @@ void EndOfGameTest::aDamagedListIsToldOnceAndKeptBeforeItsFirstRewrite() {
                                         "be read are kept; the damaged file will be kept as "
                                         "%1.damaged when the list is next saved.")
                              .arg(QDir::toNativeSeparators(QString::fromStdString(path)))});
-    // Two games make the short list; only the first rewrite keeps the damaged file.
-    for (const std::int32_t cash : {30000, 40000}) {
-        lastFlightReady(m, cash);
-        whenModalShown([](QWidget* end) { click(end, "exitButton"); });
-        click(&m, "goButton");
-        QVERIFY(!m.isVisible());
-        QCOMPARE(m.session().state().currentGalaxy, 3); // scored instead of flown
-        QCOMPARE(readWholeFile(path + ".damaged").value_or("missing"), damaged);
-    }
+    // A game that makes the short list rewrites it, keeping the damaged file first (that only
+    // the first rewrite keeps it is the high score tests').
+    lastFlightReady(m, 30000);
+    whenModalShown([](QWidget* end) { click(end, "exitButton"); });
+    click(&m, "goButton");
+    QVERIFY(!m.isVisible());
+    QCOMPARE(m.session().state().currentGalaxy, 3); // scored instead of flown
+    QCOMPARE(readWholeFile(path + ".damaged").value_or("missing"), damaged);
     QVERIFY(!readHighScores(path).damaged);
     QCOMPARE(game.recorder.messages.size(), 1);
 }

@@ -253,7 +253,15 @@ void EveryWindowTest::fitsTheScreenNamesItsPartsAndEscapes_data() {
     command("bankForm", button("bankButton"));
     command("buyFuelForm", button("buyFuelButton"));
     command("repairShieldForm", button("repairShieldButton"));
-    command("buyNewShipForm", button("buyNewShipButton"));
+    command("buyNewShipForm", [](Main& m) {
+        // Flying the ship with the longest name, which the shipyard shows whole.
+        GameState s = m.session().state();
+        const Catalogue& c = m.session().catalogue();
+        for (int ship = 1; ship <= kShipTypes; ++ship)
+            if (c.ships[ship].name.size() > c.ships[s.shipType].name.size()) s.shipType = ship;
+        m.session().replaceState(s);
+        click(&m, QStringLiteral("buyNewShipButton"));
+    });
     command("sdSearchForm", button("sdChartButton"));
     command("normalGoodsPricesForm", menu("normalGoodsPricesMenu"));
     command("blackNormalGoodsPrices",
@@ -265,7 +273,7 @@ void EveryWindowTest::fitsTheScreenNamesItsPartsAndEscapes_data() {
     command("aboutForm", menu("anoutMenu"));
     command("highScoresForm", menu("highScoresMenu"));
     command("captainsLogForm", [](Main& m) {
-        m.session().sell(MarketKind::tradingPost, 2, 10); // a row in the log
+        m.session().sell(MarketKind::tradingPost, 2, "10"); // a row in the log
         trigger(&m, QStringLiteral("captainsLogMenu"));
     });
     command("statisticsForm", menu("statisticsMenu"));

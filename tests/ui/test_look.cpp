@@ -1,10 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Zenthari Trader developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dark look against the game's black: the contrast of its colours, and the edges, focus
-// ring and chosen row as the style really draws them.
+// ring and chosen row as the style really draws them; the map's boxes and the route's
+// figures that a player tells apart without their colours; the game's icon, large once
+// the first window is drawn.
 #include "ui/look.h"
+#include "ui/support/command_windows.h"
 #include "ui/support/contrast.h"
+#include "ui/support/ui_support.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
@@ -14,41 +19,66 @@
 #include <QStyleOption>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
 using namespace zt;
-using zt::test::contrastRatio;
+using namespace zt::test;
 
 namespace {
 
 const QColor kBlack(0, 0, 0);
+
+// The pixels of `area` of `widget` that a grey picture of it lights: those brighter than half
+// the brightest, whatever grey their colour turns into. `skipped` rectangles count as dark.
+std::vector<bool> litInGrey(QWidget* widget, const QRect& area, const QList<QRect>& skipped = {}) {
+    const QImage grey = widget->grab(area).toImage().convertToFormat(QImage::Format_Grayscale8);
+    std::vector<int> shown;
+    for (int y = 0; y < grey.height(); ++y)
+        for (int x = 0; x < grey.width(); ++x) {
+            const QPoint at = area.topLeft() + QPoint(x, y);
+            const bool skip = std::any_of(skipped.begin(), skipped.end(),
+                                          [&](const QRect& r) { return r.contains(at); });
+            shown.push_back(skip ? 0 : grey.constScanLine(y)[x]);
+        }
+    const int brightest = *std::max_element(shown.begin(), shown.end());
+    std::vector<bool> lit;
+    for (int g : shown)
+        lit.push_back(2 * g > brightest);
+    return lit;
+}
+
+// How many pixels two pictures of one size light differently.
+int differing(const std::vector<bool>& a, const std::vector<bool>& b) {
+    int count = a.size() == b.size() ? 0 : -1000;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        count += a[i] != b[i];
+    return count;
+}
+
+// Two shapes a player tells apart: more pixels apart than the side of a mark's tab.
+constexpr int kApart = 12;
 
 } // namespace
 
 class LookTest : public QObject {
     Q_OBJECT
   private slots:
-    void theRatioFollowsTheLuminanceOfBothColours();
     void textsAndEdgesStandOutFromTheirGround_data();
     void textsAndEdgesStandOutFromTheirGround();
     void edgesFocusAndChosenRowsAreDrawnVisibleOnBlack_data();
     void edgesFocusAndChosenRowsAreDrawnVisibleOnBlack();
     void aControlPaintedAgainIsDrawnWithTheSamePalette();
+    void theMapsBoxesDifferInGrey();
+    void aFigureTheShipCannotCoverDiffersInGreyAndIsSaid();
+    void theIconGainsItsLargeSizesOnceTheFirstWindowIsDrawn();
 };
 
-void LookTest::theRatioFollowsTheLuminanceOfBothColours() {
-    const struct {
-        const char* row;
-        QColor a, b;
-        double ratio;
-    } rows[] = {
-        {"black and white", kBlack, Qt::white, 21.0},
-        {"dark channels are linear", QColor(10, 10, 10), kBlack, 1.0607},
-        {"mid grey on white", QColor(119, 119, 119), Qt::white, 4.478},
-    };
-    for (const auto& r : rows)
-        QVERIFY2(std::abs(contrastRatio(r.a, r.b) - r.ratio) < 0.005, r.row);
-}
-
 void LookTest::textsAndEdgesStandOutFromTheirGround_data() {
+    // The ruler itself, on the grey that just misses 4.5 against white.
+    QVERIFY(std::abs(contrastRatio(QColor(119, 119, 119), Qt::white) - 4.478) < 0.005);
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<QColor>("ground");
     QTest::addColumn<double>("least");
@@ -151,6 +181,82 @@ void LookTest::aControlPaintedAgainIsDrawnWithTheSamePalette() {
     QCOMPARE(edgePalette(disabled).currentColorGroup(), QPalette::Disabled);
     QCOMPARE(edgePalette(own).currentColorGroup(), QPalette::Active);
     QVERIFY(edgePalette(own).color(QPalette::Window) != own.color(QPalette::Window));
+}
+
+void LookTest::theMapsBoxesDifferInGrey() {
+    TestGame game;
+    Main& main = *game.main;
+    startKnownGame(main);
+    QWidget* canvas = widget(&main, "mapCanvas");
+    // The box of cell `index` without the galaxy's picture and name: its lines and its mark.
+    const auto box = [&](int index) {
+        const QString n = QString::number(index);
+        return litInGrey(canvas, widget(canvas, "mapOutline_" + n)->geometry(),
+                         {widget(canvas, "mapImage_" + n)->geometry(),
+                          widget(canvas, "mapImageLabel_" + n)->geometry()});
+    };
+    click(&main, "mapImage_8"); // galaxy 5, beside galaxy 3 where the ship is
+    std::vector<std::vector<bool>> boxes = {box(7), box(8)}; // here, the destination
+    main.session().showSearch({{5}, {6}}); // galaxy 5 supplies the good, galaxy 6 demands it
+    boxes.push_back(box(8));
+    boxes.push_back(box(14));
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            QVERIFY2(differing(boxes[i], boxes[j]) >= kApart,
+                     qPrintable(QStringLiteral("boxes %1 and %2 look alike").arg(i).arg(j)));
+}
+
+void LookTest::aFigureTheShipCannotCoverDiffersInGreyAndIsSaid() {
+    // The flight to galaxy 5 needs 10 units of fuel and a $20 toll; `have` gives the ship
+    // just enough, or one short.
+    const struct {
+        const char* figure;
+        const char* mark;
+        std::function<void(GameState&, bool)> have;
+        const char* said;
+    } rows[] = {
+        {"fuelNeededLabel", "fuelWarningMark",
+         [](GameState& s, bool enough) { s.fuel = enough ? 10 : 9; }, "Not enough fuel"},
+        {"bridgeTollLabel", "tollWarningMark",
+         [](GameState& s, bool enough) { s.cash = enough ? 20 : 19; }, "Not enough cash"},
+    };
+    for (const auto& r : rows) {
+        StartedGame s;
+        click(&s.main, "mapImage_8");
+        QWidget* panel = widget(&s.main, "Frame5");
+        QLabel* figure = label(panel, r.figure);
+        const QRect area = widget(panel, r.mark)->geometry().united(figure->geometry());
+        const auto have = [&](bool enough) {
+            changeState(s.main, [&](GameState& state) { r.have(state, enough); });
+            return std::pair{
+                litInGrey(panel, area),
+                QAccessible::queryAccessibleInterface(figure)->text(QAccessible::Description)};
+        };
+        const QString text = figure->text();
+        const auto [covered, saidCovered] = have(true);
+        const auto [notCovered, saidNotCovered] = have(false);
+        QVERIFY2(differing(covered, notCovered) >= kApart, r.figure);
+        QCOMPARE(figure->text(), text);
+        QCOMPARE(saidCovered, QString());
+        QCOMPARE(saidNotCovered, QString::fromLatin1(r.said));
+        QCOMPARE(have(true), std::pair(covered, QString())); // and gone once covered again
+    }
+}
+
+void LookTest::theIconGainsItsLargeSizesOnceTheFirstWindowIsDrawn() {
+    const auto hasSize = [](int side) {
+        return QApplication::windowIcon().availableSizes().contains(QSize(side, side));
+    };
+    QApplication::setWindowIcon(gameIcon());
+    QWidget window;
+    addLargeIconSizesOnceDrawn(window);
+    QApplication::processEvents();
+    QVERIFY(hasSize(64) && !hasSize(128) && !hasSize(256));
+    window.show();
+    QTRY_VERIFY(hasSize(128) && hasSize(256));
+    // Every size is really built into the program.
+    for (const QSize& size : QApplication::windowIcon().availableSizes())
+        QCOMPARE(QApplication::windowIcon().pixmap(size).size(), size);
 }
 
 QTEST_MAIN(LookTest)

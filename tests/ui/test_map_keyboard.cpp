@@ -184,7 +184,8 @@ void MapKeyboardTest::mapGrowsAndShrinksWithTheWindow() {
         QVERIFY2(box(m, 8).width() > lastWidth, qPrintable(QString::number(box(m, 8).width())));
         lastWidth = box(m, 8).width();
         QCOMPARE(box(m, 8).height(), lastWidth);
-        QCOMPARE(picture(8)->pixmap().size(), picture(8)->size()); // scaled to fit, once
+        // Scaled to fit once, to the screen's pixels.
+        QCOMPARE(picture(8)->pixmap().size(), picture(8)->size() * picture(8)->devicePixelRatio());
         QLabel* name = label(&m, QStringLiteral("mapImageLabel_7"));
         QVERIFY(name->sizeHint().width() <= name->width() &&
                 name->sizeHint().height() <= name->height());

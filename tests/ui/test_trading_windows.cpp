@@ -10,6 +10,7 @@
 #include "ui/support/command_windows.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QListWidget>
 #include <QTest>
 
@@ -75,6 +76,15 @@ void TradingWindowsTest::aRowIsPaddedToItsColumnsAndHeardAsItsFields() {
     // A field that fills its column is still kept apart from the next.
     QCOMPARE(TradeList::rowText("A name of exactly 24 chr", "1234567890123", "1"),
              QStringLiteral("A name of exactly 24 chr 1234567890123 1             "));
+    // A name in wide characters puts its price where the others' are drawn (to half a blank).
+    const QFontMetricsF drawn(TradeList::listFont());
+    const auto priceAt = [&drawn](const char* name) {
+        const QString row = TradeList::rowText(QString::fromUtf8(name), "150", "30");
+        return drawn.horizontalAdvance(row.left(row.indexOf(QLatin1String("150"))));
+    };
+    for (const char* name : {"光ファイバーケーブル", "21型液晶モニター", "DSL调制解调器"})
+        QVERIFY2(qAbs(priceAt(name) - priceAt("Hard Drives")) <= drawn.horizontalAdvance(' ') / 2,
+                 name);
     // A screen reader hears the fields from the values, whatever blanks a name holds.
     TradeList list("yourInventoryList", 8, 20, nullptr);
     list.setColumns({"Your Inventory:", "Bought At:", "Quantity:"});

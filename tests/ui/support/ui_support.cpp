@@ -135,6 +135,24 @@ void startKnownGame(Main& main) {
     placeGalaxies(main, kKnownLayout);
 }
 
+void lastFlightReady(Main& main, std::int32_t cash) {
+    startKnownGame(main);
+    changeState(main, [cash](GameState& s) {
+        s.cash = cash;
+        s.earthTime = *EarthTime::fromText("2401");
+    });
+    click(&main, QStringLiteral("mapImage_8"));
+}
+
+void inWindow(Main& main, const QString& menu, const QString& name,
+              const std::function<void(QWidget*)>& look) {
+    whenShown(name, [look](QWidget* window) {
+        look(window);
+        window->hide();
+    });
+    trigger(&main, menu);
+}
+
 QWidget* widget(QObject* root, const QString& name) {
     auto* w = root->findChild<QWidget*>(name);
     if (!w) qWarning("no widget named %s", qPrintable(name));

@@ -104,6 +104,15 @@ inline constexpr std::array<int, 16> kKnownLayout = {1, 2, 8, 3,  9,  15, 42, 4,
 // A short game started through the game-length window, with the known layout.
 void startKnownGame(Main& main);
 
+// A known short game whose time has run out, with `cash` and nothing else, and a destination
+// picked: GO ends it.
+void lastFlightReady(Main& main, std::int32_t cash);
+
+// Chooses the menu entry `menu`, runs `look` in the (modal) window `name` it opens, and
+// closes it.
+void inWindow(Main& main, const QString& menu, const QString& name,
+              const std::function<void(QWidget*)>& look);
+
 // Lookups by objectName; a missing object fails the test through a null pointer check.
 QWidget* widget(QObject* root, const QString& name);
 QLabel* label(QObject* root, const QString& name);

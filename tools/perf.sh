@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zenthari Trader developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# How fast the game's main window opens, and in how much memory, against a bare Qt window of
+# its shape with the same pictures (the yardstick in ../shared/perf, or PERF_DIR): both side by
+# side under Xvfb, rounds interleaved, and both ratios printed from that one run.
+#
+#   tools/perf.sh [rounds] [build|package]
+#
+# `build` (the default) times the program of the build tree (build/default, as `tools/dev.sh
+# play` builds it); `package` times the program of the Debian package in build/package/
+# (`tools/dev.sh package`), unpacked into a temporary folder. The machine's load moves both
+# figures alike; compare only the two of one run. Not a test: nothing fails on a ratio.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+perf=${PERF_DIR:-$root/../shared/perf}
+rounds=${1:-15}
+what=${2:-build}
+[ -x "$perf/time-to-window.sh" ] || { echo "No yardstick at $perf (set PERF_DIR)" >&2; exit 2; }
+
+missing=()
+for p in xvfb xdotool cmake ninja-build; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -ne 0 ]; then
+    echo "Installing ${missing[*]}"
+    sudo=; [ "$(id -u)" -ne 0 ] && sudo=sudo
+    $sudo apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+case "$what" in
+    build)
+        (cd "$root" && cmake --preset default >/dev/null &&
+            cmake --build --preset default --target zenthari-trader zt_data zt_translations >/dev/null)
+        game=$root/build/default/zenthari-trader
+        ;;
+    package)
+        deb=$(ls "$root"/build/package/zenthari-trader_*_*.deb 2>/dev/null | head -1)
+        [ -n "$deb" ] || { echo "No package in build/package (run tools/dev.sh package)" >&2; exit 2; }
+        dpkg-deb -x "$deb" "$work/installed"
+        game=$work/installed/usr/games/zenthari-trader
+        ;;
+    *)
+        echo "Usage: tools/perf.sh [rounds] [build|package]" >&2
+        exit 2
+        ;;
+esac
+
+# The yardstick, built once, and the game's galaxy pictures under the names it reads.
+cmake -S "$perf" -B "$root/build/perf-grid" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$root/build/perf-grid" >/dev/null
+mkdir -p "$work/pictures"
+for i in $(seq 1 16); do
+    cp "$root/data/Graphics/$i.jpg" "$work/pictures/pic$(printf %02d "$i").jpg"
+done
+
+# The game starts as on a new desktop: its settings, high scores and kept game in this run's
+# folders, so a game kept by the player is neither offered nor touched.
+mkdir -p "$work/config" "$work/data"
+homes="XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data"
+out=$("$perf/time-to-window.sh" "$rounds" '^Zenthari Trader$' "env $homes $game" \
+    '^bench-grid$' "env $homes BENCH_IMG_DIR=$work/pictures $root/build/perf-grid/bench_grid")
+echo "$out"
+echo "$out" | awk '
+    /^A median/ { ta = $3; ma = $7 }
+    /^B median/ { tb = $3; mb = $7 }
+    END { printf "time %.2f x the bare window, peak memory %.2f x\n", ta / tb, ma / mb }'
