@@ -66,6 +66,6 @@ out=$("$perf/time-to-window.sh" "$rounds" '^Zenthari Trader$' "env $homes $game"
     '^bench-grid$' "env $homes BENCH_IMG_DIR=$work/pictures $root/build/perf-grid/bench_grid")
 echo "$out"
 echo "$out" | awk '
-    /^A median/ { ta = $3; ma = $7 }
-    /^B median/ { tb = $3; mb = $7 }
+    /^A median/ { ta = $3; ma = $6 }
+    /^B median/ { tb = $3; mb = $6 }
     END { printf "time %.2f x the bare window, peak memory %.2f x\n", ta / tb, ma / mb }'
