@@ -3,6 +3,8 @@
 #pragma once
 // What the fuzz targets that meet real files share: a private folder for the run, emptied
 // before each input, and a file read back whole.
+#include "tests/whole_file.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -42,14 +44,7 @@ inline Scratch& scratch() {
     return folder;
 }
 
-// The whole content of the file at `path`, or nothing when it cannot be read.
-inline std::optional<std::string> readWholeFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream content;
-    content << file.rdbuf();
-    if (file.bad()) return std::nullopt;
-    return content.str();
-}
+// The files the fuzzer checks are read whole, as the tests read them.
+using test::readWholeFile;
 
 } // namespace zt::fuzz
