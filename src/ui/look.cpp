@@ -263,6 +263,10 @@ class FirstFrameWatch : public QObject {
 } // namespace
 
 void addLargeIconSizesOnceDrawn(QWidget& window) {
+    // At 100 % title bars and window lists draw the icon at 64 pixels at most, and the
+    // desktop's menu and switchers find the large ones in the icon theme: the program keeps
+    // the memory they take.
+    if (window.devicePixelRatio() <= 1.0) return;
     window.winId(); // the window system's window, whose first frame is watched
     QWindow* handle = window.windowHandle();
     if (handle->isExposed())

@@ -62,8 +62,8 @@ inline constexpr int kWindowIconSizes[] = {16, 32, 48, 64};
 inline constexpr int kLargeWindowIconSizes[] = {128, 256};
 QIcon gameIcon(bool largeSizesToo = false);
 
-// Once `window` has first been drawn, every window wears the game's icon with its large
-// sizes too.
+// On a screen scaled above 100 %, once `window` has first been drawn, every window wears the
+// game's icon with its large sizes too.
 void addLargeIconSizesOnceDrawn(QWidget& window);
 
 } // namespace zt

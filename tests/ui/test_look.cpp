@@ -253,10 +253,15 @@ void LookTest::theIconGainsItsLargeSizesOnceTheFirstWindowIsDrawn() {
     QApplication::processEvents();
     QVERIFY(hasSize(64) && !hasSize(128) && !hasSize(256));
     window.show();
+    if (window.devicePixelRatio() <= 1.0) { // at 100 %, never
+        QTest::qWait(50);
+        QVERIFY(!hasSize(128) && !hasSize(256));
+        return;
+    }
     QTRY_VERIFY(hasSize(128) && hasSize(256));
     // Every size is really built into the program.
     for (const QSize& size : QApplication::windowIcon().availableSizes())
-        QCOMPARE(QApplication::windowIcon().pixmap(size).size(), size);
+        QCOMPARE(QApplication::windowIcon().pixmap(size, 1.0).size(), size);
 }
 
 QTEST_MAIN(LookTest)
