@@ -10,8 +10,8 @@
 #   tools/dev.sh format-check   fail on any C++ file that clang-format would change
 #   tools/dev.sh licence-check  fail on any file without its copyright and licence (reuse lint)
 #   tools/dev.sh translations   bring translations/*.ts in step with the code (lupdate)
-#   tools/dev.sh perf [rounds] [build|package]  time the main window against a bare Qt window
-#                               of its shape (tools/perf.sh; not a test)
+#   tools/dev.sh perf [rounds] [build|package|both]  time the main window against a bare Qt
+#                               window of its shape (tools/perf.sh; not a test)
 # Extra arguments after "test" go to ctest (for example: -R Market). ZT_PRESET picks the
 # CMake preset that play and test use (default; asan the sanitizers; ci those and -Werror).
 # For developers, under the sanitizers (clang and the fuzz preset, built into build/fuzz):

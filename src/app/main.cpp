@@ -110,7 +110,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(ZT_VERSION));
     // Docks, window lists and the sound mixer find the game's name and icon by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZT_APP_ID));
-    QApplication::setWindowIcon(zt::gameIcon());
 
     const zt::GameFolders folders = zt::decideGameFolders(
         QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
@@ -126,6 +125,7 @@ int main(int argc, char** argv) {
         window = std::make_unique<zt::Main>(folders, rng);
     } catch (const zt::CatalogueError& e) {
         std::fprintf(stderr, "Zenthari Trader cannot start: %s\n", e.what());
+        QApplication::setWindowIcon(zt::gameIcon());
         QMessageBox::critical(nullptr, "Zenthari Trader",
                               QCoreApplication::translate("zt::Main", "The game cannot start:\n%1")
                                   .arg(QString::fromUtf8(e.what())));
@@ -133,6 +133,9 @@ int main(int argc, char** argv) {
     }
     closeOnTerminationSignals(*window);
     window->show();
+    // The icon follows the window onto the screen: the window's contents do not wait for its
+    // pictures to be read. Every window made later wears it from the start.
+    QApplication::setWindowIcon(zt::gameIcon());
     zt::addLargeIconSizesOnceDrawn(*window);
     if (line.gameFile.empty())
         window->showStartupForm();
