@@ -133,13 +133,15 @@ int main(int argc, char** argv) {
     }
     closeOnTerminationSignals(*window);
     window->show();
-    // The icon follows the window onto the screen: the window's contents do not wait for its
-    // pictures to be read. Every window made later wears it from the start.
-    QApplication::setWindowIcon(zt::gameIcon());
-    zt::addLargeIconSizesOnceDrawn(*window);
-    if (line.gameFile.empty())
-        window->showStartupForm();
-    else
-        window->startWithGameFile(QFile::decodeName(line.gameFile.c_str()));
+    // The icon and the greeting (or the game named on the command line) come right after the
+    // main window's first frame, which does not wait for them. Every window made later wears
+    // the icon from the start.
+    zt::afterFirstFrame(*window, [&window, gameFile = line.gameFile] {
+        zt::wearGameIcon(*window);
+        if (gameFile.empty())
+            window->showStartupForm();
+        else
+            window->startWithGameFile(QFile::decodeName(gameFile.c_str()));
+    });
     return app.exec();
 }

@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace zt {
@@ -237,42 +238,55 @@ QIcon gameIcon(bool largeSizesToo) {
     return icon;
 }
 
+void wearGameIcon(const QWidget& window) {
+    QApplication::setWindowIcon(gameIcon(window.devicePixelRatio() > 1.0));
+}
+
 namespace {
 
-// Waits for the first frame of a window, then gives every window the icon at all sizes.
+// Waits for the first frame of a window, then does its work right after that frame is on
+// screen, not in its way.
 class FirstFrameWatch : public QObject {
   public:
-    using QObject::QObject;
-
-    static void addLargeIconSizes() {
-        // Right after the frame is on screen, not in its way.
-        QTimer::singleShot(0, qApp, [] { QApplication::setWindowIcon(gameIcon(true)); });
+    FirstFrameWatch(QWindow* window, std::function<void()> then)
+        : QObject(window), then_(std::move(then)) {
+        window->installEventFilter(this);
+        // A window started minimised or on another workspace is drawn only when the player
+        // looks at it; what waits for it must not wait that long.
+        QTimer::singleShot(kLongestWait, this, [this] { go(); });
     }
+
+    static void after(std::function<void()> then) { QTimer::singleShot(0, qApp, std::move(then)); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
-            watched->removeEventFilter(this);
-            deleteLater();
-            addLargeIconSizes();
-        }
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) go();
         return false;
     }
+
+  private:
+    static constexpr int kLongestWait = 1000; // milliseconds
+
+    void go() {
+        if (!then_) return;
+        parent()->removeEventFilter(this);
+        after(std::move(then_));
+        then_ = nullptr;
+        deleteLater();
+    }
+
+    std::function<void()> then_;
 };
 
 } // namespace
 
-void addLargeIconSizesOnceDrawn(QWidget& window) {
-    // At 100 % title bars and window lists draw the icon at 64 pixels at most, and the
-    // desktop's menu and switchers find the large ones in the icon theme: the program keeps
-    // the memory they take.
-    if (window.devicePixelRatio() <= 1.0) return;
+void afterFirstFrame(QWidget& window, std::function<void()> then) {
     window.winId(); // the window system's window, whose first frame is watched
     QWindow* handle = window.windowHandle();
     if (handle->isExposed())
-        FirstFrameWatch::addLargeIconSizes();
+        FirstFrameWatch::after(std::move(then));
     else
-        handle->installEventFilter(new FirstFrameWatch(handle));
+        new FirstFrameWatch(handle, std::move(then));
 }
 
 } // namespace zt

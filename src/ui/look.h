@@ -7,6 +7,8 @@
 #include <QPalette>
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 class QWidget;
 
@@ -56,14 +58,18 @@ QColor textColour(const QLabel* label);
 
 // The game's own icon, which every window wears, drawn for each of these sizes: title bars
 // and window lists draw it at 64 pixels at most. The large sizes are for window switchers
-// and screens scaled up; handing them to the window manager costs a few milliseconds and
-// about a megabyte a window, so the windows wear them only once the first one is on screen.
+// on screens scaled up; handing them to the window manager costs a few milliseconds and
+// about a megabyte a window, so at 100 % the desktop's menu and switchers find them in the
+// icon theme instead.
 inline constexpr int kWindowIconSizes[] = {16, 32, 48, 64};
 inline constexpr int kLargeWindowIconSizes[] = {128, 256};
 QIcon gameIcon(bool largeSizesToo = false);
+// Every window wears the game's icon, with its large sizes when `window`'s screen is scaled
+// above 100 %.
+void wearGameIcon(const QWidget& window);
 
-// On a screen scaled above 100 %, once `window` has first been drawn, every window wears the
-// game's icon with its large sizes too.
-void addLargeIconSizesOnceDrawn(QWidget& window);
+// Runs `then` right after `window` is first drawn (or, should the window not be drawn within a
+// second, minimised or elsewhere, then): what the first frame does not need waits for it.
+void afterFirstFrame(QWidget& window, std::function<void()> then);
 
 } // namespace zt

@@ -73,7 +73,8 @@ class LookTest : public QObject {
     void aControlPaintedAgainIsDrawnWithTheSamePalette();
     void theMapsBoxesDifferInGrey();
     void aFigureTheShipCannotCoverDiffersInGreyAndIsSaid();
-    void theIconGainsItsLargeSizesOnceTheFirstWindowIsDrawn();
+    void whatWaitsForTheFirstFrameComesRightAfterItOnce();
+    void theIconHasItsLargeSizesOnScaledScreensOnly();
 };
 
 void LookTest::textsAndEdgesStandOutFromTheirGround_data() {
@@ -243,25 +244,35 @@ void LookTest::aFigureTheShipCannotCoverDiffersInGreyAndIsSaid() {
     }
 }
 
-void LookTest::theIconGainsItsLargeSizesOnceTheFirstWindowIsDrawn() {
-    const auto hasSize = [](int side) {
-        return QApplication::windowIcon().availableSizes().contains(QSize(side, side));
-    };
-    QApplication::setWindowIcon(gameIcon());
+void LookTest::whatWaitsForTheFirstFrameComesRightAfterItOnce() {
     QWidget window;
-    addLargeIconSizesOnceDrawn(window);
-    QApplication::processEvents();
-    QVERIFY(hasSize(64) && !hasSize(128) && !hasSize(256));
+    int runs = 0;
+    afterFirstFrame(window, [&runs] { ++runs; });
+    QTest::qWait(50);
+    QCOMPARE(runs, 0); // not before the window is drawn
     window.show();
-    if (window.devicePixelRatio() <= 1.0) { // at 100 %, never
-        QTest::qWait(50);
-        QVERIFY(!hasSize(128) && !hasSize(256));
-        return;
-    }
-    QTRY_VERIFY(hasSize(128) && hasSize(256));
+    QTRY_COMPARE(runs, 1);
+    QTest::qWait(1200); // past the longest wait: still once
+    QCOMPARE(runs, 1);
+
+    // A window that is not drawn (started minimised, on another workspace) lets it wait a
+    // second, not for ever.
+    QWidget unseen;
+    afterFirstFrame(unseen, [&runs] { ++runs; });
+    QTRY_COMPARE_WITH_TIMEOUT(runs, 2, 3000);
+}
+
+void LookTest::theIconHasItsLargeSizesOnScaledScreensOnly() {
+    QWidget window;
+    window.show();
+    wearGameIcon(window);
+    const QIcon icon = QApplication::windowIcon();
+    const bool scaled = window.devicePixelRatio() > 1.0;
+    QCOMPARE(icon.availableSizes().contains(QSize(256, 256)), scaled);
+    QVERIFY(icon.availableSizes().contains(QSize(64, 64)));
     // Every size is really built into the program.
-    for (const QSize& size : QApplication::windowIcon().availableSizes())
-        QCOMPARE(QApplication::windowIcon().pixmap(size, 1.0).size(), size);
+    for (const QSize& size : icon.availableSizes())
+        QCOMPARE(icon.pixmap(size, 1.0).size(), size);
 }
 
 QTEST_MAIN(LookTest)
