@@ -85,6 +85,20 @@ std::optional<std::string> brokenMarket(const Galaxy& g) {
     return std::nullopt;
 }
 
+// The maximum: the least of the figures `limits` set.
+std::int64_t least(const Limits& limits) {
+    std::int64_t most = limits.front().second;
+    for (const auto& limit : limits)
+        most = std::min(most, limit.second);
+    return most;
+}
+
+// Refused above the maximum, or not refused.
+Answer aboveLeast(std::int64_t asked, const Limits& limits) {
+    const std::int64_t most = least(limits);
+    return asked > most ? Answer{Refusal::AboveLimit, Limit::None, asked, most} : Answer{};
+}
+
 // The end years, stated apart from the rule that sets them.
 constexpr std::int32_t kEndYears[] = {0, 3500, 2700, 2400};
 
@@ -246,6 +260,49 @@ std::string RandomPlayer::refused(const GameState& before, const std::string& co
     return command + ": refused";
 }
 
+void RandomPlayer::expectAnswer(const Answer& got, const Answer& want, const Limits& limits,
+                                const std::string& command) const {
+    expect(got.refusal == want.refusal && got.asked == want.asked && got.allowed == want.allowed,
+           command + ": answered " + str(static_cast<int>(got.refusal)) + " for " + str(got.asked) +
+               " of " + str(got.allowed) + ", not " + str(static_cast<int>(want.refusal)) +
+               " for " + str(want.asked) + " of " + str(want.allowed));
+    const std::string reason = refusalReason(got).english();
+    expect(reason.empty() == got.done(), command + ": a refusal without a reason or the reverse");
+    const auto names = [&reason](const std::string& figure) {
+        return reason.find(figure) != std::string::npos;
+    };
+    // A limit with room left names it; one without says so in words.
+    bool figures = true;
+    switch (got.refusal) {
+    case Refusal::AboveLimit: {
+        const auto named = std::find_if(limits.begin(), limits.end(),
+                                        [&got](const auto& l) { return l.first == got.limit; });
+        expect(named != limits.end() && named->second == got.allowed,
+               command + ": the limit named does not set the maximum");
+        const bool dollars = got.limit == Limit::LoanRoom;
+        figures =
+            names(dollars ? formatMoney(got.allowed) : str(got.allowed)) == (got.allowed >= 1);
+        if (got.limit == Limit::Cash && got.allowed >= 1)
+            figures = figures && names(str(got.asked));
+        break;
+    }
+    case Refusal::AboveDebt:
+    case Refusal::AboveCash:
+        figures = names(formatMoney(got.allowed)) == (got.allowed >= 1);
+        break;
+    case Refusal::MoneyRange:
+        figures = names(formatMoney(kMoneyMax));
+        break;
+    case Refusal::NetCashShort: // net cash below $0 shows as $0
+        figures = names(formatMoney(std::max<std::int64_t>(0, got.allowed))) &&
+                  names(formatMoney(got.asked));
+        break;
+    default:
+        break;
+    }
+    expect(figures, command + ": the reason \"" + reason + "\" does not name its figures");
+}
+
 // What a player might type into an amount box whose maximum is `maximum`.
 std::string RandomPlayer::typedAmount(std::int64_t maximum) {
     const std::int64_t most = std::max<std::int64_t>(maximum, 0);
@@ -385,14 +442,24 @@ std::string RandomPlayer::buyFrom(MarketKind kind) {
         const std::string typed = smart() ? str(most) : typedAmount(most);
         command += " \"" + typed + "\"";
         const auto amount = readWholeAmount(typed);
-        if (!amount) return refused(before, command);
+        if (!amount) {
+            expectAnswer(buy(market, slot, std::string_view(typed)), {Refusal::Fraction}, {},
+                         command);
+            return refused(before, command);
+        }
         units = *amount;
     } else {
         command += " " + str(units);
     }
+    const Limits limits{{Limit::Cash, floorDivide(before.cash, price)},
+                        {Limit::Offer, market.supplyQuantity[slot]},
+                        {Limit::Hold, freeRoom(before, catalogue_)}};
+    expect(most == least(limits), command + ": the maximum shown is not the least limit");
     const TradeOutcome out = buy(market, slot, units);
     logged(EntryKind::Purchase, {.market = kind}, before);
-    expect(out.done() == (units >= 0 && units <= most), command + ": refusal against the maximum");
+    expectAnswer(
+        out, units < 0 ? Answer{Refusal::Negative, Limit::None, units} : aboveLeast(units, limits),
+        limits, command);
     if (!out.done() || units == 0) return refused(before, command);
     const CargoItem& had =
         kind == MarketKind::tradingPost ? before.cargo[good] : before.blackCargo[good];
@@ -424,10 +491,10 @@ std::string RandomPlayer::sellTo(MarketKind kind) {
         const std::string command = "scrap good " + str(good);
         const TradeOutcome out = scrapCargo(state_, good);
         logged(EntryKind::Scrap, {.good = good}, before);
-        if (!out.done()) {
-            expect(before.cash + 2 * held > kMoneyMax, command + ": refused for no reason");
-            return refused(before, command);
-        }
+        const bool over = before.cash + 2 * held > kMoneyMax;
+        expectAnswer(out, over ? Answer{Refusal::MoneyRange, Limit::None, 2 * held} : Answer{}, {},
+                     command);
+        if (!out.done()) return refused(before, command);
         expect(state_.cash == before.cash + 2 * held && state_.cargo[good].quantity == 0 &&
                    state_.cargoInHold == before.cargoInHold - held,
                command + ": the scrap did not add up");
@@ -440,12 +507,20 @@ std::string RandomPlayer::sellTo(MarketKind kind) {
     std::string command = std::string(kind == MarketKind::tradingPost ? "sell" : "sell black") +
                           " good " + str(good) + " (max " + str(most) + ") \"" + typed + "\"";
     const auto amount = readWholeAmount(typed);
-    if (!amount) return refused(before, command);
+    if (!amount) {
+        expectAnswer(sell(market, good, std::string_view(typed)), {Refusal::Fraction}, {}, command);
+        return refused(before, command);
+    }
+    const Limits limits{{Limit::Carried, held}, {Limit::Demand, market.demandQuantity[good]}};
+    expect(most == least(limits), command + ": the maximum shown is not the least limit");
     const TradeOutcome out = sell(market, good, *amount);
     logged(EntryKind::Sale, {.market = kind, .good = good}, before);
-    const bool allowed = *amount >= 1 && *amount <= most;
-    expect(out.done() == (allowed && fitsMoney(before.cash + price * *amount)),
-           command + ": refusal against the maximum");
+    Answer want = aboveLeast(*amount, limits);
+    if (*amount < 1)
+        want = {*amount < 0 ? Refusal::Negative : Refusal::TooFew, Limit::None, *amount};
+    else if (want.done() && !fitsMoney(before.cash + price * *amount))
+        want = {Refusal::MoneyRange, Limit::None, *amount};
+    expectAnswer(out, want, limits, command);
     if (!out.done()) return refused(before, command);
     expect(state_.cash == before.cash + price * *amount &&
                state_.cargoInHold == before.cargoInHold - *amount &&
@@ -463,6 +538,25 @@ std::string RandomPlayer::bank() {
     const std::string command = std::string(borrowing ? "borrow" : "repay") + " \"" + typed + "\"";
     const BankAnswer answer = borrowing ? borrow(state_, typed) : repay(state_, typed);
     logged(borrowing ? EntryKind::Loan : EntryKind::Repayment, {}, before);
+    const auto amount = readWholeAmount(typed);
+    const std::int64_t room = kDebtCeiling - std::int64_t{before.debt};
+    const Limits limits{{Limit::LoanRoom, room}};
+    expect(maxLoan(before.debt) == std::max<std::int64_t>(0, room),
+           command + ": the loan offered is not the room left");
+    Answer want;
+    if (!amount)
+        want = {Refusal::Fraction};
+    else if (borrowing && *amount > room)
+        want = aboveLeast(*amount, limits);
+    else if (borrowing && !fitsMoney(before.cash + *amount))
+        want = {Refusal::MoneyRange, Limit::None, *amount};
+    else if (borrowing)
+        want = {};
+    else if (*amount > before.debt)
+        want = {Refusal::AboveDebt, Limit::None, *amount, before.debt};
+    else if (*amount > before.cash)
+        want = {Refusal::AboveCash, Limit::None, *amount, before.cash};
+    expectAnswer(answer, want, limits, command);
     if (!answer.done()) return refused(before, command);
     const std::int64_t sign = borrowing ? 1 : -1;
     expect(answer.amount == readWholeAmount(typed) &&
@@ -483,6 +577,14 @@ std::string RandomPlayer::shop() {
     const std::string command = std::string(fuel ? "fuel" : "shields") + " \"" + typed + "\"";
     const ShopAnswer answer = buyUnits(state_, catalogue_, which, typed);
     logged(fuel ? EntryKind::Fuel : EntryKind::Shields, {}, before);
+    const auto units = readWholeAmount(typed);
+    const Limits limits{
+        {which.room, stockCapacity(before, catalogue_, which) - stockLevel(before, which)},
+        {Limit::Cash, floorDivide(before.cash, which.unitPrice)}};
+    expect(maxUnits(before, catalogue_, which) == least(limits),
+           command + ": the maximum shown is not the least limit");
+    expectAnswer(answer, units ? aboveLeast(*units, limits) : Answer{Refusal::Fraction}, limits,
+                 command);
     if (!answer.done()) return refused(before, command);
     expect(state_.cash == before.cash - std::int64_t{answer.units} * which.unitPrice &&
                stockLevel(state_, which) == stockLevel(before, which) + answer.units &&
@@ -504,6 +606,15 @@ std::string RandomPlayer::shipyard() {
     const std::string command = "ship " + str(ship);
     const ShipAnswer answer = buyShip(state_, catalogue_, ship);
     logged(EntryKind::NewShip, {.ship = ship}, before);
+    Answer want;
+    if (ship < 1 || ship > kShipTypes)
+        want = {Refusal::NoSuchShip};
+    else if (ship == before.shipType)
+        want = {Refusal::SameShip};
+    else if (std::int64_t{before.cash} - before.debt < catalogue_.ships[ship].price)
+        want = {Refusal::NetCashShort, Limit::None, catalogue_.ships[ship].price,
+                std::int64_t{before.cash} - before.debt};
+    expectAnswer(answer, want, {}, command);
     if (!answer.done()) return refused(before, command);
     const ShipSpec& spec = catalogue_.ships[ship];
     expect(state_.cash == before.cash - spec.price && state_.debt == before.debt &&

@@ -20,6 +20,8 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zt::play {
 
@@ -53,6 +55,9 @@ struct Broken : std::logic_error {
 // distinct, in range and disjoint with nothing kept for a good not demanded, no negative
 // offer or want and no price below $1, and every galaxy in the map cell that draws it.
 std::optional<std::string> brokenInvariant(const GameState& state, const Catalogue& catalogue);
+
+// The limits an amount may go past, each with the figure it sets the maximum to.
+using Limits = std::vector<std::pair<Limit, std::int64_t>>;
 
 class RandomPlayer {
   public:
@@ -100,6 +105,11 @@ class RandomPlayer {
     void expect(bool holds, const std::string& what) const;
     void expectUnchanged(const GameState& before, const std::string& command);
     std::string refused(const GameState& before, const std::string& command);
+    // The rules answered `got` where the state before the command gives `want` (for an amount
+    // above the maximum, the limit named is one of `limits` that sets it), and a refusal's
+    // reason names its figures.
+    void expectAnswer(const Answer& got, const Answer& want, const Limits& limits,
+                      const std::string& command) const;
     void checkRoundTrip();
     // The command just played on the game `before` goes into the log.
     void logged(EntryKind kind, const EntryDetails& details, const GameState& before);
