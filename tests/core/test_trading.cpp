@@ -28,24 +28,7 @@ Market goodsHere(GameState& s) {
     return marketHere(s, test::shippedCatalogue(), MarketKind::tradingPost);
 }
 
-TEST(PurchaseMaximum, IsTheLeastOfCashOfferAndRoomAndMayBeNegative) {
-    // Slot 2 sells good 6 at $30; rows: cash, units offered, units in the hold, the maximum.
-    const std::int32_t cases[][4] = {
-        {1000, 50, 0, 33},    // the cash pays for 33
-        {3000, 20, 0, 20},    // all that is offered
-        {3000, 50, 80, 20},   // 20 units of room
-        {-100, 50, 0, -4},    // debt in cash: floor(-3.33)
-        {1000, 50, 150, -50}, // over-full after moving to a smaller ship
-    };
-    for (const auto& [cash, offer, inHold, maximum] : cases) {
-        GameState s = tradingWorld(cash);
-        s.cargoInHold = static_cast<std::int16_t>(inHold);
-        s.galaxies[1].supplyQuantity[2] = offer;
-        EXPECT_EQ(purchaseMaximum(goodsHere(s), 2), maximum) << cash << " " << offer;
-    }
-}
-
-TEST(Trade, MergesCargoAtThePricePaidHalvesToEvenAndSellsWithinCargoAndDemand) {
+TEST(Trade, MergesCargoAtThePricePaidHalvesToEvenAndSellingOutForgetsIt) {
     GameState s = tradingWorld(100'000, 5, {10, 100});
     s.galaxies[1].supplyPrice[1] = 120;
     ASSERT_EQ(buy(goodsHere(s), 1, 30).maximum, 20); // what is left on offer
@@ -53,29 +36,23 @@ TEST(Trade, MergesCargoAtThePricePaidHalvesToEvenAndSellsWithinCargoAndDemand) {
     EXPECT_EQ(mergedPricePaid(100, 1, 125, 1), 112); // 112.5
     EXPECT_EQ(mergedPricePaid(100, 1, 127, 1), 114); // 113.5
 
-    s = tradingWorld(0, 2, {100, 37});
-    s.galaxies[1].demandQuantity[2] = 30;
-    EXPECT_EQ(saleMaximum(goodsHere(s), 2), 30); // demanded 30 of 100 carried
+    s = tradingWorld(0, 2, {30, 37});
     s.galaxies[1].demandQuantity[2] = 100;
-    s.cargo[2].quantity = 30, s.cargoInHold = 30;
-    EXPECT_EQ(saleMaximum(goodsHere(s), 2), 30); // carried 30 of 100 demanded
     ASSERT_TRUE(sell(goodsHere(s), 2, 30).done());
     EXPECT_EQ(s.cash, 6000);
     EXPECT_EQ(s.cargo[2], (CargoItem{0, 0})) << "selling out forgets the price paid";
 }
 
+// That the maxima are the least of their limits and each refusal names the limit that set it,
+// with its figures, the soak checks after every command; these rows hold each kind of refusal
+// as the player reads it, and what random play seldom reaches: cash below $0, a good no longer
+// bought, cash at its 32-bit limit.
 TEST(Trade, EachLimitIsRefusedWithItsOwnReason) {
     // Buying from slot 1 (good 5 at $30, 50 offered; a Planet Hopper holds 100 units) or
     // selling good 3 ($300, 100 demanded), with 30 units of good 3 aboard; or scrapping them.
     enum Deal { Buy, Sell, Scrap };
     using enum Refusal;
     const std::function<void(GameState&)> asIs = [](GameState&) {};
-    const auto offered = [](std::int32_t units) {
-        return [=](GameState& s) { s.galaxies[1].supplyQuantity[1] = units; };
-    };
-    const auto inHold = [](std::int16_t units) {
-        return [=](GameState& s) { s.cargoInHold = units; };
-    };
     const auto demanded = [](std::int32_t units) {
         return [=](GameState& s) { s.galaxies[1].demandQuantity[3] = units; };
     };
@@ -84,14 +61,9 @@ TEST(Trade, EachLimitIsRefusedWithItsOwnReason) {
         cases[] = {
             {"buying past the cash", Buy, 1000, asIs, "34", AboveLimit,
              "Not enough cash for 34 units: you can buy 33."},
-            {"buying a sold-out good", Buy, 100'000, offered(0), "1", AboveLimit,
-             "Nothing is left for sale here."},
-            {"buying past the hold", Buy, 100'000, inHold(80), "21", AboveLimit,
-             "The hold has room for only 20 more."},
-            {"buying a fraction", Buy, 1000, asIs, "2.5", Fraction,
-             "Only whole numbers are accepted."},
+            {"buying with cash below 0", Buy, -5, asIs, "0", AboveLimit, // floor(-5 / 30)
+             "Nothing can be bought while your cash is below $0."},
             {"selling zero units", Sell, 500, asIs, "0", TooFew, "Sell at least one unit."},
-            {"selling more than carried", Sell, 500, asIs, "31", AboveLimit, "You own only 30."},
             {"selling what is no longer bought", Sell, 500, demanded(0), "1", AboveLimit,
              "This galaxy buys no more of it."},
             {"selling cash past the 32-bit limit", Sell, kTop - 299, asIs, "1", MoneyRange,
@@ -113,7 +85,6 @@ TEST(Trade, EachLimitIsRefusedWithItsOwnReason) {
     GameState s = tradingWorld(1000, 3, {30, 10});
     EXPECT_EQ(refusalReason(buy(goodsHere(s), 1, std::int64_t{-1})),
               "An amount cannot be below 0.");
-    EXPECT_EQ(sell(goodsHere(s), 3, std::int64_t{-1}).refusal, Negative);
 }
 
 TEST(TradeRows, ListEverySlotAndEveryCarriedGoodAsValues) {
