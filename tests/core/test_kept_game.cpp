@@ -82,37 +82,9 @@ const std::pair<StepName, std::function<bool(GameState&)>> kCommands[] = {
      [](GameState& s) { return buyShip(s, catalogue, 4).done(); }},
 };
 
-// That each kind of command is undone and redone byte for byte, the destination staying
-// picked, the soak proves after every undo and redo it plays; here the order of the steps.
-
-// Commands in a row are taken back most recent first to the arrival, made again in their
-// order, and a new command after an undo drops what could be redone.
-TEST(UndoHistory, GoesBackToTheArrivalAndANewCommandEndsTheRedoing) {
-    GameState s = inPort();
-    UndoHistory history;
-    std::vector<std::string> texts{savedGameText(s)};
-    for (const auto& [name, command] : kCommands) {
-        const GameState before = s;
-        ASSERT_TRUE(command(s)) << name.text();
-        history.record(name, before);
-        texts.push_back(savedGameText(s));
-    }
-    for (std::size_t i = texts.size() - 1; i > 0; --i) {
-        EXPECT_EQ(history.undoLabel().english(), kCommands[i - 1].first.text().english());
-        ASSERT_TRUE(history.undo(s));
-        ASSERT_EQ(savedGameText(s), texts[i - 1]) << "after undoing " << history.redoLabel();
-    }
-    EXPECT_FALSE(history.undo(s));
-    for (std::size_t i = 1; i < 4; ++i) {
-        ASSERT_TRUE(history.redo(s));
-        ASSERT_EQ(savedGameText(s), texts[i]);
-    }
-    const GameState before = s;
-    ASSERT_TRUE(borrow(s, "1").done());
-    history.record({Deal::loan, 1, {}}, before);
-    EXPECT_FALSE(history.canRedo());
-    EXPECT_EQ(history.undoSteps().size(), 4u);
-}
+// That each kind of command is undone and redone byte for byte, most recent first, the
+// destination staying picked, the soak proves after every undo and redo it plays; the order of
+// the steps and a new command ending the redoing, the Edit menu's test.
 
 TEST(UndoHistory, NamesTheStepsAsTheEditMenuShowsThem) {
     const std::pair<StepName, const char*> rows[] = {
