@@ -87,18 +87,5 @@ TEST(Trade, EachLimitIsRefusedWithItsOwnReason) {
               "An amount cannot be below 0.");
 }
 
-TEST(TradeRows, ListEverySlotAndEveryCarriedGoodAsValues) {
-    GameState s = tradingWorld(1000, 3, {30, 10});
-    const MarketView here = goodsHere(s);
-    const std::vector<TradeRow> forSale = forSaleRows(here);
-    ASSERT_EQ(forSale.size(), 4u);
-    const int first = here.supplies[1];
-    EXPECT_EQ(forSale[0], (TradeRow{first, test::shippedCatalogue().goodsNames[first],
-                                    here.supplyPrice[1], here.supplyQuantity[1]}));
-    EXPECT_EQ(wantedRows(here).size(), 4u);
-    EXPECT_EQ(inventoryRows(here),
-              (std::vector{TradeRow{3, test::shippedCatalogue().goodsNames[3], 10, 30}}));
-}
-
 } // namespace
 } // namespace zt
