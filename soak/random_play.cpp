@@ -363,9 +363,28 @@ void RandomPlayer::startFrom(const GameState& loaded) {
 }
 
 void RandomPlayer::logged(EntryKind kind, const EntryDetails& details, const GameState& before) {
-    if (!ledger_.record(kind, details, before, state_)) return;
+    const bool stage = kind == EntryKind::Departure || kind == EntryKind::Hazard ||
+                       kind == EntryKind::Pirates || kind == EntryKind::Irs ||
+                       kind == EntryKind::Landing;
+    const bool recorded = ledger_.record(kind, details, before, state_);
+    expect(recorded == (stage || !(state_ == before)),
+           recorded ? "a command that changed nothing was logged" : "a command was not logged");
+    if (!recorded) return;
     const LedgerEntry& e = ledger_.entries().back();
+    expect(e.kind == kind && e.cash == state_.cash && e.debt == state_.debt &&
+               e.netWorth == netWorth(state_) && e.earthTime == state_.earthTime.text() &&
+               e.moneyIn - e.moneyOut == std::int64_t{state_.cash} - before.cash &&
+               e.debtChange == std::int64_t{state_.debt} - before.debt,
+           "the log's entry does not show the game after it or the money it moved");
     ledgerCash_ += e.moneyIn - e.moneyOut;
+}
+
+void RandomPlayer::expectDeal(std::int64_t units, std::int64_t price, std::int64_t profit,
+                              const std::string& command) const {
+    const LedgerEntry& e = ledger_.entries().back();
+    expect(e.details.units == units && e.price == price && e.profit == profit,
+           command + ": logged " + str(e.details.units) + " at $" + str(e.price) + ", profit " +
+               str(e.profit));
 }
 
 void RandomPlayer::checkLedger(const std::string& command) {
@@ -469,6 +488,7 @@ std::string RandomPlayer::buyFrom(MarketKind kind) {
                market.supplyQuantity[slot] >= 0 &&
                state_.cargoInHold <= currentShip(state_, catalogue_).cargoCapacity,
            command + ": the hold or the offer did not add up");
+    expectDeal(units, price, 0, command);
     step_ = {StepName::Deal::purchase, units, market.names[good]};
     return command + ": bought";
 }
@@ -498,6 +518,8 @@ std::string RandomPlayer::sellTo(MarketKind kind) {
         expect(state_.cash == before.cash + 2 * held && state_.cargo[good].quantity == 0 &&
                    state_.cargoInHold == before.cargoInHold - held,
                command + ": the scrap did not add up");
+        expectDeal(held, kScrapDollarsPerUnit,
+                   held * (kScrapDollarsPerUnit - before.cargo[good].pricePaid), command);
         step_ = {StepName::Deal::scrapping, held, market.names[good]};
         return command + ": scrapped";
     }
@@ -526,6 +548,9 @@ std::string RandomPlayer::sellTo(MarketKind kind) {
                state_.cargoInHold == before.cargoInHold - *amount &&
                market.cargo[good].quantity == held - *amount && market.demandQuantity[good] >= 0,
            command + ": the sale did not add up");
+    const CargoItem& had =
+        kind == MarketKind::tradingPost ? before.cargo[good] : before.blackCargo[good];
+    expectDeal(*amount, price, *amount * (price - had.pricePaid), command);
     step_ = {StepName::Deal::sale, *amount, market.names[good]};
     return command + ": sold";
 }
@@ -565,6 +590,7 @@ std::string RandomPlayer::bank() {
            command + ": cash and debt did not move together");
     expect(borrowing ? state_.debt <= kDebtCeiling : state_.debt >= 0 && state_.cash >= 0,
            command + ": beyond the bank's limits");
+    if (answer.amount != 0) expectDeal(0, 0, 0, command);
     step_ = {borrowing ? StepName::Deal::loan : StepName::Deal::repayment, answer.amount, {}};
     return command + ": done";
 }
@@ -590,6 +616,7 @@ std::string RandomPlayer::shop() {
                stockLevel(state_, which) == stockLevel(before, which) + answer.units &&
                stockLevel(state_, which) <= stockCapacity(state_, catalogue_, which),
            command + ": the purchase did not add up");
+    if (answer.units != 0) expectDeal(answer.units, 0, 0, command);
     step_ = {fuel ? StepName::Deal::fuel : StepName::Deal::shields, answer.units, {}};
     return command + ": bought";
 }
@@ -622,6 +649,9 @@ std::string RandomPlayer::shipyard() {
                state_.shields == spec.shieldCapacity && state_.cargo == before.cargo &&
                state_.blackCargo == before.blackCargo,
            command + ": the purchase did not add up");
+    expectDeal(0, spec.price, 0, command);
+    expect(ledger_.entries().back().previousShip == before.shipType,
+           command + ": the log forgot the ship given up");
     step_ = {StepName::Deal::ship, 0, spec.name};
     if (state_.cargoInHold <= spec.cargoCapacity) return command + ": bought";
     ++counts_.overFullMoves;

@@ -111,8 +111,12 @@ class RandomPlayer {
     void expectAnswer(const Answer& got, const Answer& want, const Limits& limits,
                       const std::string& command) const;
     void checkRoundTrip();
-    // The command just played on the game `before` goes into the log.
+    // The command just played on the game `before` goes into the log: an entry with the game
+    // after it and the money and debt it moved, and none for a command that changed nothing.
     void logged(EntryKind kind, const EntryDetails& details, const GameState& before);
+    // The deal just logged shows these units, price a unit (a ship's price) and profit.
+    void expectDeal(std::int64_t units, std::int64_t price, std::int64_t profit,
+                    const std::string& command) const;
     // The log's money adds up to the change of the cash and its debt column is the debt.
     void checkLedger(const std::string& command);
 
