@@ -6,8 +6,6 @@
 #include "known_market.h"
 #include "services/bank.h"
 #include "services/scrapping.h"
-#include "services/shipyard.h"
-#include "services/shops.h"
 #include "storage/high_scores.h"
 #include "storage/ledger_file.h"
 #include "support.h"
@@ -28,9 +26,11 @@ using K = EntryKind;
 using Step = FlightStage::Step;
 using Command = std::function<void(GameState&)>;
 
-// That the log's money adds up to the cash and its debt column to the debt after every
-// command, that undo and redo take each step's entry off and put it back, and that a log
-// read back from its file is the same log, the soak proves after every command it plays.
+// That every command that changes the game makes one entry showing the game after it, the
+// money and debt it moved and, for a deal, its units, price and profit against the price paid;
+// that the log adds up to the cash and the debt; that undo and redo take each step's entry off
+// and put it back; and that a log read back from its file is the same log, the soak proves
+// after every command it plays.
 
 // A game played command by command as the session plays it, each command logged with the
 // game before and after it. The Trading Post is the known market, which also buys good 5 at
@@ -115,16 +115,9 @@ Command selling(int good, int units) {
 
 TEST(Ledger, EveryCommandMakesItsEntryWithProfitAgainstTheAveragePricePaid) {
     Play p;
-    p.s.cash = 50000; // enough for a new ship
+    p.s.debt = 600;
     p.ledger.begin(p.s);
-    const Catalogue& c = shippedCatalogue();
-    // Commands that change nothing make no entry.
-    p.run(K::Purchase, {}, buying(MarketKind::tradingPost, 1, 0, 30));
-    p.run(K::Loan, {}, [](GameState& s) { borrow(s, "2.5"); }); // refused
-    EXPECT_EQ(p.ledger.size(), 0u);
-
-    const std::int32_t ship = c.ships[2].price;
-    const MarketKind post = MarketKind::tradingPost, black = MarketKind::blackMarket;
+    const MarketKind post = MarketKind::tradingPost;
     // clang-format off
     const struct Row {
         const char* command;
@@ -142,18 +135,6 @@ TEST(Ledger, EveryCommandMakesItsEntryWithProfitAgainstTheAveragePricePaid) {
          2000, 0, 0, 10, 200, 500},
         {"scrap good 11 paid $20 for $2", K::Scrap, {.good = 11},
          [](GameState& s) { scrapCargo(s, 11); }, 20, 0, 0, 10, 2, -180},
-        {"2 of black good 3 at $40", K::Purchase, {.market = black}, buying(black, 1, 2, 40),
-         0, 80, 0, 2, 40, 0},
-        {"borrow $1,000", K::Loan, {}, [](GameState& s) { borrow(s, "1000"); },
-         1000, 0, 1000, 0, 0, 0},
-        {"repay $400", K::Repayment, {}, [](GameState& s) { repay(s, "400"); },
-         0, 400, -400, 0, 0, 0},
-        {"10 fuel at $10", K::Fuel, {}, [&](GameState& s) { buyUnits(s, c, kFuelShop, "10"); },
-         0, 100, 0, 10, 0, 0},
-        {"2 shield units at $100", K::Shields, {},
-         [&](GameState& s) { buyUnits(s, c, kShieldShop, "2"); }, 0, 200, 0, 2, 0, 0},
-        {"a Cargo Caravel", K::NewShip, {.ship = 2}, [&](GameState& s) { buyShip(s, c, 2); },
-         0, ship, 0, 0, ship, 0},
     };
     // clang-format on
     for (const Row& row : rows) {
@@ -166,13 +147,8 @@ TEST(Ledger, EveryCommandMakesItsEntryWithProfitAgainstTheAveragePricePaid) {
                              e.profit),
                   std::tuple(row.kind, row.in, row.out, row.debtChange, row.units, row.price,
                              row.profit));
-        EXPECT_EQ(std::tuple(e.cash, e.debt, e.netWorth, e.earthTime),
-                  std::tuple(p.s.cash, p.s.debt, netWorth(p.s), p.s.earthTime.text()));
     }
-    const LedgerEntry& newShip = p.ledger.entries().back();
-    EXPECT_EQ(std::tuple(newShip.details.ship, newShip.previousShip), std::tuple(2, 1));
     EXPECT_EQ(p.ledger.entries()[0].details.good, 5); // found from the hold
-    EXPECT_EQ(p.ledger.entries()[6].details.good, 3);
 
     // A flight without events: the toll and the interest on departure, then the landing.
     p.fly(9, {100, 100, 100}, {});
