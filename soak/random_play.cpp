@@ -217,6 +217,25 @@ class RandomPlayer::FlightCalls {
                   before);
         p_.checkLedger(std::string("the") + event);
         const GameState& s = p_.state_;
+        // Its entry counts the units gone at their price paid, the years added and, the ship
+        // kept, the shields lost.
+        std::int64_t unitsGone = 0, valueGone = 0;
+        const auto gone = [&](const CargoItem& had, const CargoItem& has) {
+            unitsGone += std::max(0, had.quantity - has.quantity);
+            valueGone += std::int64_t{std::max(0, had.quantity - has.quantity)} * had.pricePaid;
+        };
+        for (int good = 1; good <= kGoods; ++good)
+            gone(before.cargo[good], s.cargo[good]);
+        for (int good = 1; good <= kBlackGoods; ++good)
+            gone(before.blackCargo[good], s.blackCargo[good]);
+        const LedgerEntry& e = p_.ledger_.entries().back();
+        const bool later = s.earthTime.value() > before.earthTime.value();
+        p_.expect(e.cargoLost == unitsGone && e.profit == -valueGone &&
+                      e.yearsLost ==
+                          (later ? (s.earthTime.value() - before.earthTime.value()).text() : "") &&
+                      e.shieldsLost ==
+                          (outcome.shipDestroyed ? 0 : std::max(0, before.shields - s.shields)),
+                  std::string("the") + event + "'s entry in the log does not add up");
         seen += std::string(event) + (outcome.shipDestroyed ? " (ship lost);" : ";");
         const std::string what = std::string("the") + event;
         p_.expect(s.cash == before.cash, what + " changed the cash");
