@@ -167,9 +167,11 @@ TEST(Ledger, EveryCommandMakesItsEntryWithProfitAgainstTheAveragePricePaid) {
     EXPECT_EQ(t.moneyIn - t.moneyOut, std::int64_t{p.s.cash} - p.ledger.start().cash);
 }
 
+// That an event's entry counts the cargo lost at its price paid, the years and the shields
+// lost, the soak proves after every event; here the totals they add up to.
 TEST(Ledger, EventsLoseTheCargoAtItsPricePaidAndChargeTheDebt) {
-    // Flights to cell 9 (R = 1): a roll of 1 brings the event (0 the hazard, 1 the pirates,
-    // 2 the IRS), answered by `choice`. The hold carries 30 of good 2 paid $150 and 10 of
+    // Flights to cell 9 (R = 1): a roll of 1 brings the event (0 the hazard, 2 the IRS),
+    // answered by `choice`. The hold carries 30 of good 2 paid $150 and 10 of
     // good 11 paid $20 ($4,700) and, for the IRS, 25 black units paid $40.
     // clang-format off
     const struct Row {
@@ -183,16 +185,10 @@ TEST(Ledger, EventsLoseTheCargoAtItsPricePaidAndChargeTheDebt) {
         bool destroyed;
         std::int16_t shields = 50;
     } rows[] = {
-        {"hazard, around for 7 years", 0, {0.1f, drawFor(7, 1, 20)}, 0, 0, 0, 0, "7", 0, false},
-        {"hazard, through: 12 shields", 0, {0.1f, drawFor(12, 5, 40)}, 1, 0, 0, 0, "", 12, false},
         {"hazard, through and lost", 0, {0.1f, drawFor(12, 5, 40)}, 1,
          40, 4700, 10000, "", 0, true, 5},
-        {"pirates, cargo dumped", 1, {}, 1, 40, 4700, 0, "", 0, false},
-        {"pirates, run and caught", 1, {drawFor(1, 1, 100), drawFor(20, 10, 40)}, 0,
-         40, 4700, 0, "", 20, false},
         {"IRS, guilty plea: $1,000 and 3 years", 2, {drawFor(3, 2, 4)}, 2,
          65, 4700 + 1000, 1000, "3", 0, false},
-        {"IRS, attorney wins", 2, {drawFor(60, 1, 100)}, 3, 0, 0, 5000, "", 0, false},
     };
     // clang-format on
     for (const Row& row : rows) {
