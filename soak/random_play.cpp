@@ -172,6 +172,36 @@ class RandomPlayer::FlightCalls {
         p_.expect(held || std::abs(s.debt - interest) <= 0.5 + 1e-6,
                   "debt " + str(departure_.debt) + " became " + str(s.debt) + " with interest");
     }
+    // Now and then the answer to another stage than the one the flight waits at, as a window
+    // out of step would give it: refused, and nothing changes.
+    void outOfStep(FlightStage& stage) {
+        using Step = FlightStage::Step;
+        const auto asked = static_cast<Step>(p_.chooser_.pick(8));
+        if (asked > Step::Arrival || asked == stage.step) return;
+        const GameState before = p_.state_;
+        const FlightStage waited = stage;
+        bool refused = false;
+        try {
+            switch (asked) {
+            case Step::Hazard:
+                answerHazard(p_.state_, p_.catalogue_, stage, HazardChoice::Proceed, p_.draws_);
+                break;
+            case Step::Pirates:
+                answerPirates(p_.state_, p_.catalogue_, stage, PiratesChoice::Run, p_.draws_);
+                break;
+            case Step::Irs:
+                answerIrs(p_.state_, p_.catalogue_, stage, IrsChoice::Run, p_.draws_);
+                break;
+            case Step::Arrival:
+                land(p_.state_, stage);
+                break;
+            }
+        } catch (const std::logic_error&) {
+            refused = true;
+        }
+        p_.expect(refused && p_.state_ == before && stage == waited,
+                  "an answer out of step was taken");
+    }
     // Answers the event the flight waits at, as a player picks an option.
     void answer(FlightStage& stage) {
         const GameState before = p_.state_;
@@ -693,6 +723,12 @@ std::string RandomPlayer::flight() {
     std::string command = "pick cell " + str(cell);
     if (!selectDestination(state_, catalogue_, cell)) {
         expectUnchanged(before, command);
+        // GO with nothing picked goes nowhere.
+        if (state_.selectedCell == kNoCell && !state_.earthTime.isAfterYear(state_.endYear)) {
+            expect(depart(state_, catalogue_, draws_).outcome == FlightOutcome::NoDestination,
+                   command + ", GO: flew with nothing picked");
+            expectUnchanged(before, command + ", GO with nothing picked");
+        }
         return command + ": nothing to pick";
     }
     if (!canDepart(state_)) return command + ": GO stays off";
@@ -710,8 +746,10 @@ std::string RandomPlayer::flight() {
     FlightStage& stage = departure.stage;
     for (int events = 0; stage.step != FlightStage::Step::Arrival; ++events) {
         expect(events < 3, command + ": the flight met more than three events");
+        calls.outOfStep(stage);
         calls.answer(stage);
     }
+    calls.outOfStep(stage);
     const GameState beforeLanding = state_;
     land(state_, stage);
     logged(EntryKind::Landing, {.destination = stage.to}, beforeLanding);
