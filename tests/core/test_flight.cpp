@@ -62,8 +62,11 @@ std::vector<Step> steps(const Flown& flown) {
     return seen;
 }
 
-// That a flight pays its toll, fuel, time and interest and lands where it was sent, and that
-// GO past the end year ends the game and changes nothing, the soak proves on every flight.
+// That a flight pays its toll, fuel, time and interest and lands where it was sent, that GO
+// past the end year ends the game and GO with nothing picked goes nowhere, both changing
+// nothing, and that an answer to a stage the flight does not wait at is refused and changes
+// nothing, the soak proves on every flight; that an event waits with the ship paid and the
+// hazard drawn, the flight window's test.
 
 // Trends shift on a roll below 5: every list is dealt again.
 TEST(Flight, TheTrendsShiftOnARollBelowFive) {
@@ -99,42 +102,6 @@ TEST(Flight, WaitsAtEachEventByDistanceAndBlackCargoInTheirOrder) {
             flyTo(s, c.cell, 50, c.rolls, std::array<std::vector<float>, 3>{c.hazardDraws, {}, {}});
         EXPECT_EQ(steps(flown), c.steps) << "to cell " << c.cell << ", " << c.blackUnits;
     }
-}
-
-TEST(Flight, AnEventWaitsWithTheShipPaidAndTheHazardDrawnAndTakesOnlyItsOwnAnswer) {
-    GameState s = startedGame();
-    ASSERT_TRUE(selectDestination(s, shippedCatalogue(), 9));
-    test::Draws draws;
-    test::addFlightDraws(draws, 50, {1, 100, 100},
-                         {{{drawFor(4, 1, 5), drawFor(7, 1, 20)}, {}, {}}});
-    Departure departure = depart(s, shippedCatalogue(), draws);
-    FlightStage& stage = departure.stage;
-    EXPECT_EQ(stage, (FlightStage{Step::Hazard, 3, 5, 1, 4}));
-    EXPECT_EQ(std::tuple(s.currentGalaxy, s.selectedCell, s.fuel, s.cash),
-              std::tuple(3, 9, 90, 4980));
-
-    const GameState waiting = s;
-    EXPECT_THROW(answerIrs(s, shippedCatalogue(), stage, IrsChoice::Run, draws), std::logic_error);
-    EXPECT_THROW(land(s, stage), std::logic_error);
-    EXPECT_EQ(s, waiting);
-    EXPECT_EQ(stage.step, Step::Hazard);
-
-    const EventOutcome around =
-        answerHazard(s, shippedCatalogue(), stage, HazardChoice::GoAround, draws);
-    EXPECT_EQ(around.messages,
-              std::vector<std::string>{
-                  "You went around the hazard, but it cost you 7 years of your valuable time!"});
-    EXPECT_EQ(stage, (FlightStage{Step::Arrival, 3, 5, 1, 0}));
-    land(s, stage);
-    EXPECT_EQ(std::tuple(s.currentGalaxy, s.earthTime.text()), std::tuple(5, "2308"));
-}
-
-TEST(Flight, GoesNowhereWithoutADestination) {
-    GameState s = startedGame();
-    const GameState before = s;
-    test::Draws none;
-    EXPECT_EQ(depart(s, shippedCatalogue(), none).outcome, FlightOutcome::NoDestination);
-    EXPECT_EQ(s, before);
 }
 
 TEST(Flight, InterestIsSevenPercentHalfToEvenHeldAtTheLimit) {
