@@ -721,7 +721,10 @@ std::string RandomPlayer::flight() {
                 cell = state_.galaxies[g].cell();
     }
     std::string command = "pick cell " + str(cell);
-    if (!selectDestination(state_, catalogue_, cell)) {
+    const bool chosen = selectDestination(state_, catalogue_, cell);
+    expect(!chosen || galaxyInCell(before, cell) != before.currentGalaxy,
+           command + ": the galaxy the ship is at was picked");
+    if (!chosen) {
         expectUnchanged(before, command);
         // GO with nothing picked goes nowhere.
         if (state_.selectedCell == kNoCell && !state_.earthTime.isAfterYear(state_.endYear)) {
