@@ -4,21 +4,14 @@
 
 #include "core/new_game.h"
 #include "support.h"
+#include "whole_file.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 namespace zt {
 namespace {
-
-std::string fileText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(Statistics, CountEachLengthsGamesAndKeepTheLastGamesForTheChart) {
     Statistics s;
@@ -88,8 +81,8 @@ TEST(Statistics, ADamagedFileIsKeptAsideWithoutReplacingAnEarlierCopyAndTheyStar
     EXPECT_TRUE(read.damaged);
     EXPECT_EQ(read.statistics, Statistics{});
     EXPECT_EQ(read.keptAs, path + ".damaged.2");
-    EXPECT_EQ(fileText(path + ".damaged.2"), "garbage\n");
-    EXPECT_EQ(fileText(path + ".damaged"), "kept before\n");
+    EXPECT_EQ(test::readWholeFile(path + ".damaged.2").value_or(""), "garbage\n");
+    EXPECT_EQ(test::readWholeFile(path + ".damaged").value_or(""), "kept before\n");
 
     GameFolders folders;
     EXPECT_EQ(statisticsPath(folders), "");
