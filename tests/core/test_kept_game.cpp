@@ -270,25 +270,16 @@ TEST(KeptGame, AStepNameThatWouldNotReadBackIsNotWritten) {
 
 // --- Files --------------------------------------------------------------------------------
 
-TEST(KeptGame, TheFileIsMissingReadOrDamagedAndADamagedOneIsSetAside) {
+// A kept game gone is missing, not damaged, and a damaged one is named by its path; setting
+// it aside and forgetting it are the kept game window's tests.
+TEST(KeptGame, AMissingFileIsNotDamagedAndADamagedOneIsNamed) {
     const test::TempDir dir;
     const std::string path = dir / kKeptGameFileName;
-    EXPECT_FALSE(keptGameExists(path));
     EXPECT_EQ(readKeptGameFile(path, catalogue).status, KeptGameRead::Status::missing);
-    GameState port = inPort();
-    const UndoHistory steps = stepsInPort(port);
-    ASSERT_TRUE(KeptGameWriter().write(path, port, {}, steps));
-    EXPECT_TRUE(keptGameExists(path));
-    EXPECT_EQ(readKeptGameFile(path, catalogue).status, KeptGameRead::Status::read);
     ASSERT_TRUE(writeFileAtomically(path, "Zenthari Trader kept game 1\r\n[game] 1335\r\n"));
     const KeptGameRead damaged = readKeptGameFile(path, catalogue);
     EXPECT_EQ(damaged.status, KeptGameRead::Status::damaged);
     EXPECT_NE(damaged.problem.find(path), std::string::npos);
-    EXPECT_EQ(setKeptGameAside(path), path + ".damaged");
-    EXPECT_FALSE(keptGameExists(path));
-    ASSERT_TRUE(writeFileAtomically(path, "again"));
-    EXPECT_EQ(setKeptGameAside(path), path + ".damaged.2");
-    EXPECT_TRUE(forgetKeptGame(path)) << "nothing there to forget";
 }
 
 TEST(ReplacedGames, TheNewestThreeStayUniqueWithinAMinute) {
