@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dark look against the game's black: the contrast of its colours, and the edges, focus
 // ring and chosen row as the style really draws them; the map's boxes and the route's
-// figures that a player tells apart without their colours; the game's icon, large once
-// the first window is drawn.
+// figures that a player tells apart without their colours; what waits for a window's first
+// frame, and the game's icon, large on screens scaled up only.
 #include "ui/look.h"
 #include "ui/support/command_windows.h"
 #include "ui/support/contrast.h"
